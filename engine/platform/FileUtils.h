@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace roost {
+
+using FileData = std::vector<unsigned char>;
+
+// File access for the engine and the game: resource roots searched for relative
+// paths, whole-file reads, and the writable directory where saves live.
+// One process-wide instance; its settings are plain state so tests can set
+// their own roots and writable directory and put the old ones back.
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+
+  FileUtils(const FileUtils&) = delete;
+  FileUtils& operator=(const FileUtils&) = delete;
+
+  // Resource roots, searched in order. Each is kept with a trailing separator.
+  void addSearchPath(const std::string& path, bool front = false);
+  void setSearchPaths(const std::vector<std::string>& paths);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+  // The first root that holds `filename` as a regular file, joined with it; the
+  // input unchanged when it is absolute, empty or found under no root.
+  std::string fullPathForFilename(const std::string& filename) const;
+  // Whether `path` (resolved as above) names a regular file.
+  bool isFileExist(const std::string& path) const;
+
+  // The whole content of `path` (resolved as above), or nothing when it cannot
+  // be read. "r" and "rb" read the same bytes here (no newline translation).
+  // A failure shows the "notification" message box while the switch is on.
+  std::optional<FileData> getFileData(const std::string& path, const char* mode = "rb") const;
+  void setPopupNotify(bool notify) { popupNotify_ = notify; }
+  bool isPopupNotify() const { return popupNotify_; }
+
+  // Always ends with a separator. Until one is set, the per-user data folder
+  // ($XDG_DATA_HOME/perch/ or $HOME/.local/share/perch/, created on first use),
+  // or "./" when neither can be made.
+  std::string getWritablePath();
+  // Adds the separator when missing; the empty string goes back to the default.
+  // Answers the setting it replaced ("" for the default), so it can be put back.
+  std::string setWritablePath(const std::string& path);
+
+  static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+ private:
+  FileUtils();
+
+  std::vector<std::string> searchPaths_;
+  std::string writableSetting_;      // empty: use the default
+  std::string defaultWritablePath_;  // found on first use after each reset
+  bool popupNotify_ = true;
+};
+
+}  // namespace roost

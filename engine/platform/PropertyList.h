@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/platform/FileUtils.h"
+
+namespace roost {
+
+// Property lists (XML or binary, told apart by their content) as engine objects:
+// dictionary → Dictionary (keys in file order), array → Array, every scalar →
+// String. Integers become signed decimal text, reals the shortest text that
+// reads back to the same value ("0.5", "2", "1e-07"), booleans "1" and "0" so
+// that both atoi and String::boolValue read them right. Dates, data and uids
+// are skipped with a log line.
+//
+// Reading never fails hard: a missing or malformed file, or a root of the other
+// kind, gives an empty autoreleased container and a log line naming the source.
+// Containers nested deeper than kMaxDepth levels (the root is level 1) are
+// dropped with a log line. Binary files nested deeper than kMaxParseDepth, or
+// holding more than kMaxBinaryValues values once their shared objects are
+// expanded, are refused whole before parsing: the parser underneath recurses per
+// level and copies shared objects for every reference.
+class PropertyList {
+ public:
+  static constexpr int kMaxDepth = 64;
+  static constexpr int kMaxParseDepth = 512;
+  static constexpr uint64_t kMaxBinaryValues = uint64_t{1} << 18;
+
+  PropertyList() = delete;
+
+  // `path` is resolved through FileUtils and read with its missing-file message.
+  static Dictionary* dictionaryFromFile(const std::string& path);
+  static Array* arrayFromFile(const std::string& path);
+  static Dictionary* dictionaryFromData(const FileData& bytes);
+  static Array* arrayFromData(const FileData& bytes);
+
+  // Writes an XML property list of strings, arrays and dictionaries to the full
+  // path `path`. The file is written beside the target and renamed over it, so a
+  // failed write leaves the old file as it was. Any other value, or nesting
+  // beyond kMaxDepth, makes it write nothing and answer false.
+  static bool writeDictionary(const Dictionary* dictionary, const std::string& path);
+};
+
+}  // namespace roost

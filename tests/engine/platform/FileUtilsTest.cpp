@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScopedEnvironment.h"
+#include "engine/platform/FileUtils.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace roost {
+namespace {
+
+using testing::ScopedEnvironment;
+using testing::TempDir;
+
+// Every test gets its own roots and writable directory; the process-wide
+// settings are put back afterwards.
+class FileUtilsTest : public testing::EngineTest {
+ protected:
+  FileUtilsTest()
+      : files(FileUtils::getInstance()),
+        savedRoots_(files->getSearchPaths()),
+        savedPopup_(files->isPopupNotify()) {}
+  ~FileUtilsTest() override {
+    files->setSearchPaths(savedRoots_);
+    files->setPopupNotify(savedPopup_);
+  }
+
+  FileUtils* files;
+  TempDir dir;
+
+ private:
+  std::vector<std::string> savedRoots_;
+  bool savedPopup_;
+};
+
+TEST_F(FileUtilsTest, FullPathIsTheFirstRootHoldingTheFile) {
+  dir.write("first/only-first.txt", "1");
+  dir.write("second/shared.txt", "2");
+  dir.write("third/shared.txt", "3");
+  std::filesystem::create_directories(dir.file("first/shared.txt"));  // a folder, not a file
+  files->setSearchPaths({dir.file("first"), dir.file("second/"), dir.file("third")});
+
+  EXPECT_EQ(files->fullPathForFilename("shared.txt"), dir.file("second/shared.txt"));
+  EXPECT_EQ(files->fullPathForFilename("only-first.txt"), dir.file("first/only-first.txt"));
+  EXPECT_EQ(files->fullPathForFilename("nowhere.txt"), "nowhere.txt");
+  EXPECT_EQ(files->fullPathForFilename("/abs/olute.txt"), "/abs/olute.txt");
+  EXPECT_EQ(files->fullPathForFilename(""), "");
+}
+
+TEST_F(FileUtilsTest, RootsKeepATrailingSeparatorAndCanBePutInFront) {
+  files->setSearchPaths({"a", "b/"});
+  files->addSearchPath("front", true);
+  files->addSearchPath("back");
+  EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{"front/", "a/", "b/", "back/"}));
+}
+
+TEST_F(FileUtilsTest, ExistenceFollowsTheRootsAndMeansARegularFile) {
+  dir.write("res/Fonts/store.plist", "x");
+  files->setSearchPaths({dir.file("res")});
+  EXPECT_TRUE(files->isFileExist("Fonts/store.plist"));
+  EXPECT_TRUE(files->isFileExist(dir.file("res/Fonts/store.plist")));
+  EXPECT_FALSE(files->isFileExist("Fonts"));
+  EXPECT_FALSE(files->isFileExist("Fonts/tutorial.plist"));
+  EXPECT_TRUE(reports.messages().empty());
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesByteForByteInEitherMode) {
+  std::string content("line\r\nwith a \0 byte\n", 20);
+  dir.write("res/data.bin", content);
+  dir.write("res/empty.txt", "");
+  files->setSearchPaths({dir.file("res")});
+
+  for (const char* mode : {"rb", "r"}) {
+    auto data = files->getFileData("data.bin", mode);
+    ASSERT_TRUE(data) << mode;
+    EXPECT_EQ(std::string(data->begin(), data->end()), content) << mode;
+  }
+  auto empty = files->getFileData("empty.txt");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+  EXPECT_TRUE(reports.messages().empty());
+}
+
+TEST_F(FileUtilsTest, MissingFileShowsTheNotificationWhileTheSwitchIsOn) {
+  files->setSearchPaths({dir.path()});
+  ASSERT_TRUE(files->isPopupNotify());
+  EXPECT_FALSE(files->getFileData("missing.plist"));
+  ASSERT_EQ(reports.messages().size(), 1u);
+  EXPECT_EQ(reports.messages()[0].title, "notification");
+  EXPECT_EQ(reports.messages()[0].message, "Get data from file(missing.plist) failed!");
+  EXPECT_TRUE(reports.logged("Get data from file(missing.plist) failed!"));
+}
+
+TEST_F(FileUtilsTest, MissingFileIsSilentWhileTheSwitchIsOff) {
+  files->setPopupNotify(false);
+  EXPECT_FALSE(files->getFileData(dir.file("missing.plist")));
+  EXPECT_FALSE(files->getFileData(dir.path()));  // a folder cannot be read either
+  EXPECT_TRUE(reports.messages().empty());
+  EXPECT_TRUE(reports.logLines().empty());
+}
+
+TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithASeparator) {
+  for (const char* given : {"/tmp/saves", "/tmp/saves/", "relative"}) {
+    files->setWritablePath(given);
+    std::string path = files->getWritablePath();
+    EXPECT_EQ(path.back(), '/') << given;
+    EXPECT_EQ(path.find(given), 0u) << given;
+  }
+}
+
+TEST_F(FileUtilsTest, SettingTheWritablePathAnswersThePreviousSetting) {
+  EXPECT_EQ(files->setWritablePath("/tmp/one"), dir.path());
+  EXPECT_EQ(files->setWritablePath(dir.path()), "/tmp/one/");
+}
+
+// The default is found from the environment; these cases point it into the
+// temporary directory so that no real user folder is touched.
+class DefaultWritablePathTest : public FileUtilsTest {
+ protected:
+  std::string defaultPath() {
+    std::string kept = files->setWritablePath("");
+    std::string path = files->getWritablePath();
+    files->setWritablePath(kept);
+    return path;
+  }
+
+  ScopedEnvironment environment;
+};
+
+TEST_F(DefaultWritablePathTest, PrefersXdgDataHomeAndMakesTheFolder) {
+  environment.set("XDG_DATA_HOME", dir.file("data"));
+  environment.set("HOME", dir.file("home"));
+  EXPECT_EQ(defaultPath(), dir.file("data/perch/"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("data/perch")));
+}
+
+TEST_F(DefaultWritablePathTest, FallsBackToTheHomeFolder) {
+  environment.set("XDG_DATA_HOME", "not/absolute");
+  environment.set("HOME", dir.file("home"));
+  EXPECT_EQ(defaultPath(), dir.file("home/.local/share/perch/"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("home/.local/share/perch")));
+}
+
+TEST_F(DefaultWritablePathTest, FallsBackToTheCurrentFolderWhenNothingCanBeMade) {
+  dir.write("blocker", "a file where a folder would have to be");
+  environment.set("XDG_DATA_HOME", std::nullopt);
+  environment.set("HOME", dir.file("blocker"));
+  EXPECT_EQ(defaultPath(), "./");
+}
+
+}  // namespace
+}  // namespace roost

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include "PlistFixtures.h"
+#include "engine/base/String.h"
+#include "engine/platform/PropertyList.h"
+#include "engine/platform/UserDefault.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace roost {
+namespace {
+
+using testing::TempDir;
+using testing::xmlPlist;
+
+class UserDefaultTest : public testing::EngineTest {
+ protected:
+  UserDefault* defaults = UserDefault::getInstance();
+  TempDir dir;
+};
+
+TEST_F(UserDefaultTest, FirstUseWithoutAFileGivesDefaultsQuietly) {
+  EXPECT_EQ(defaults->getIntegerForKey("SelectedItemIndex", 1), 1);
+  EXPECT_EQ(defaults->getIntegerForKey("SelectedItemIndex"), 0);
+  EXPECT_TRUE(reports.messages().empty());
+  EXPECT_TRUE(reports.logLines().empty());
+}
+
+TEST_F(UserDefaultTest, ValuesPersistAcrossAFreshLoad) {
+  defaults->setIntegerForKey("SelectedItemIndex", 2);
+  defaults->setIntegerForKey("lowest", INT_MIN);
+  defaults->setIntegerForKey("highest", INT_MAX);
+  {
+    TempDir other;  // a different writable directory: nothing stored there
+    EXPECT_EQ(defaults->getIntegerForKey("SelectedItemIndex", -1), -1);
+  }
+  // Back in the first directory the store is read again from its file.
+  EXPECT_EQ(defaults->getIntegerForKey("SelectedItemIndex", -1), 2);
+  EXPECT_EQ(defaults->getIntegerForKey("lowest"), INT_MIN);
+  EXPECT_EQ(defaults->getIntegerForKey("highest"), INT_MAX);
+}
+
+TEST_F(UserDefaultTest, EverySetIsWrittenThroughToTheFile) {
+  defaults->setIntegerForKey("SelectedItemIndex", 0);
+  defaults->setIntegerForKey("SelectedItemIndex", -7);
+  std::string path = dir.file(UserDefault::kFileName);
+  EXPECT_EQ(UserDefault::filePath(), path);
+  auto* stored = objectForKey<String>(PropertyList::dictionaryFromFile(path), "SelectedItemIndex");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->getString(), "-7");
+}
+
+TEST_F(UserDefaultTest, DamagedFileGivesDefaultsAndALogLineThenIsReplaced) {
+  std::string path = dir.write(UserDefault::kFileName, "<plist><dict><key>broken");
+  EXPECT_EQ(defaults->getIntegerForKey("SelectedItemIndex", 1), 1);
+  EXPECT_TRUE(reports.logged("property list " + path + ": malformed"));
+
+  defaults->setIntegerForKey("SelectedItemIndex", 3);
+  auto* stored = objectForKey<String>(PropertyList::dictionaryFromFile(path), "SelectedItemIndex");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->getString(), "3");
+}
+
+TEST_F(UserDefaultTest, ReadsIntegersWrittenByOtherToolsAndIgnoresOtherValues) {
+  std::string path = dir.write(UserDefault::kFileName, xmlPlist(R"(<dict>
+  <key>native</key><integer>12</integer>
+  <key>text</key><string>-4</string>
+  <key>words</key><string>12abc</string>
+  <key>huge</key><string>99999999999</string>
+  <key>nested</key><dict/>
+</dict>)"));
+  EXPECT_EQ(defaults->getIntegerForKey("native"), 12);
+  EXPECT_EQ(defaults->getIntegerForKey("text"), -4);
+  EXPECT_EQ(defaults->getIntegerForKey("words", 5), 5);
+  EXPECT_EQ(defaults->getIntegerForKey("huge", 5), 5);
+  EXPECT_EQ(defaults->getIntegerForKey("nested", 5), 5);
+  EXPECT_TRUE(
+      reports.logged("user default " + path + ": ignored the value of \"words\", not an integer"));
+}
+
+TEST_F(UserDefaultTest, FailedWriteIsRetriedByTheNextFlush) {
+  std::string saved = FileUtils::getInstance()->setWritablePath(dir.file("missing-folder"));
+  defaults->setIntegerForKey("SelectedItemIndex", 4);
+  EXPECT_FALSE(defaults->flush());
+  std::filesystem::create_directories(dir.file("missing-folder"));
+  EXPECT_TRUE(defaults->flush());
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("missing-folder/UserDefault.plist")));
+  FileUtils::getInstance()->setWritablePath(saved);
+}
+
+}  // namespace
+}  // namespace roost

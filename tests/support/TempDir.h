@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+
+namespace roost::testing {
+
+// A fresh temporary directory that is also the writable path while it lives;
+// the old writable path comes back and the directory is removed at the end.
+class TempDir {
+ public:
+  TempDir() {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "perch-test-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data())) {
+      ADD_FAILURE() << "cannot make a temporary directory from " << pattern;
+      return;
+    }
+    path_ = std::string(name.data()) + "/";
+    previousWritablePath_ = FileUtils::getInstance()->setWritablePath(path_);
+  }
+  ~TempDir() {
+    if (path_.empty()) return;
+    FileUtils::getInstance()->setWritablePath(previousWritablePath_);
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // Ends with a separator; empty (and the test failed) if it could not be made.
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + name; }
+
+  // Writes `content` to `name` inside the directory (folders are made as
+  // needed) and answers the file's full path.
+  std::string write(const std::string& name, const std::string& content) const {
+    std::string full = file(name);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(full).parent_path(), error);
+    std::ofstream(full, std::ios::binary) << content;
+    return full;
+  }
+
+ private:
+  std::string path_;
+  std::string previousWritablePath_;
+};
+
+}  // namespace roost::testing
