@@ -61,6 +61,11 @@ struct Rect {
   constexpr bool operator!=(const Rect& o) const { return !(*this == o); }
 };
 
+// A colour channel or opacity from a computed value: rounded, then clamped to 0..255.
+inline unsigned char colorByte(float value) {
+  return static_cast<unsigned char>(std::clamp(std::lround(value), 0L, 255L));
+}
+
 // Colours as bytes, as the game stores and tints them.
 struct Color3B {
   unsigned char r = 0;

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every action of the engine, for code that builds animations.
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/FadeActions.h"
+#include "engine/actions/FiniteTimeAction.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/PercentageTarget.h"
+#include "engine/actions/ProgressFromTo.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateActions.h"
+#include "engine/actions/ScaleActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/TintActions.h"
