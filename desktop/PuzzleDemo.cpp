@@ -19,7 +19,8 @@ constexpr int kStringLength = 4;
 
 // One in ten birds of a demo string is an omni bird.
 int drawColor() {
-  return util::random() % 10 == 0 ? COLOR_OMNI : static_cast<int>(util::random() % kPlainColorCount);
+  return util::random() % 10 == 0 ? COLOR_OMNI
+                                  : static_cast<int>(util::random() % kPlainColorCount);
 }
 
 // Lays a string on the first chain the move checker finds. The checker leaves
@@ -47,8 +48,8 @@ bool layString(Matrixi* board) {
 
 int runPuzzleDemo(long seed, int moves) {
   util::seedRandom(seed);
-  std::printf("Perch puzzle demo (seed %ld). The game window is coming; this is the rules engine.\n",
-              seed);
+  std::printf(
+      "Perch puzzle demo (seed %ld). The game window is coming; this is the rules engine.\n", seed);
   std::printf("Colours: 0 orange, 1 green, 2 blue, 3 purple, 4 omni, -1 empty.\n\n");
 
   roost::AutoreleasePool pool;
@@ -62,8 +63,9 @@ int runPuzzleDemo(long seed, int moves) {
   for (; move < moves; ++move) {
     roost::AutoreleasePool movePool;
     if (!MoveChecker::checkMatrixWithMove(Matrixi::create(board), kStringLength)) {
-      std::printf("Move %d: the string finds no room; the round would go on until the clock ends it.\n",
-                  move + 1);
+      std::printf(
+          "Move %d: the string finds no room; the round would go on until the clock ends it.\n",
+          move + 1);
       break;
     }
     layString(board);

@@ -4,7 +4,9 @@
 
 namespace roost {
 
-Array* Array::create() { return finishCreate(new Array(), true); }
+Array* Array::create() {
+  return finishCreate(new Array(), true);
+}
 
 Array* Array::createWithArray(const Array* other) {
   Array* array = create();
@@ -18,7 +20,9 @@ Array* Array::copy() const {
   return array;
 }
 
-Array::~Array() { removeAllObjects(); }
+Array::~Array() {
+  removeAllObjects();
+}
 
 Object* Array::objectAtIndex(size_t index) const {
   return index < items_.size() ? items_[index] : nullptr;
@@ -29,7 +33,9 @@ size_t Array::indexOfObject(const Object* object) const {
   return found == items_.end() ? npos : static_cast<size_t>(found - items_.begin());
 }
 
-bool Array::containsObject(const Object* object) const { return indexOfObject(object) != npos; }
+bool Array::containsObject(const Object* object) const {
+  return indexOfObject(object) != npos;
+}
 
 void Array::addObject(Object* object) {
   if (!object) return;
@@ -58,7 +64,9 @@ void Array::removeObjectAtIndex(size_t index) {
   object->release();
 }
 
-void Array::removeObject(const Object* object) { removeObjectAtIndex(indexOfObject(object)); }
+void Array::removeObject(const Object* object) {
+  removeObjectAtIndex(indexOfObject(object));
+}
 
 void Array::removeLastObject() {
   if (!items_.empty()) removeObjectAtIndex(items_.size() - 1);

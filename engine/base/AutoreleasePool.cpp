@@ -13,7 +13,9 @@ std::vector<AutoreleasePool*>& poolStack() {
 }
 }  // namespace
 
-AutoreleasePool::AutoreleasePool() { poolStack().push_back(this); }
+AutoreleasePool::AutoreleasePool() {
+  poolStack().push_back(this);
+}
 
 AutoreleasePool::~AutoreleasePool() {
   drain();

@@ -4,7 +4,9 @@
 
 namespace roost {
 
-Dictionary* Dictionary::create() { return finishCreate(new Dictionary(), true); }
+Dictionary* Dictionary::create() {
+  return finishCreate(new Dictionary(), true);
+}
 
 Dictionary* Dictionary::copy() const {
   auto* dictionary = new Dictionary();
@@ -12,7 +14,9 @@ Dictionary* Dictionary::copy() const {
   return dictionary;
 }
 
-Dictionary::~Dictionary() { removeAllObjects(); }
+Dictionary::~Dictionary() {
+  removeAllObjects();
+}
 
 std::vector<Dictionary::Entry>::iterator Dictionary::find(const std::string& key) {
   return std::find_if(entries_.begin(), entries_.end(),

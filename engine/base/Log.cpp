@@ -35,7 +35,9 @@ void log(const char* format, ...) {
   if (currentSink()) currentSink()(line);
 }
 
-LogSink setLogSink(LogSink sink) { return std::exchange(currentSink(), std::move(sink)); }
+LogSink setLogSink(LogSink sink) {
+  return std::exchange(currentSink(), std::move(sink));
+}
 
 std::string formatString(const char* format, ...) {
   va_list arguments;

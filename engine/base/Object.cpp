@@ -9,13 +9,19 @@ namespace {
 int64_t gLiveObjects = 0;
 }
 
-Object::Object() { ++gLiveObjects; }
+Object::Object() {
+  ++gLiveObjects;
+}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { --gLiveObjects; }
+Object::~Object() {
+  --gLiveObjects;
+}
 
-int64_t Object::liveCount() { return gLiveObjects; }
+int64_t Object::liveCount() {
+  return gLiveObjects;
+}
 
 void Object::retain() {
   if (refCount_ == 0) {

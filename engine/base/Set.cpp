@@ -6,7 +6,9 @@
 
 namespace roost {
 
-Set* Set::create() { return finishCreate(new Set(), true); }
+Set* Set::create() {
+  return finishCreate(new Set(), true);
+}
 
 Set* Set::copy() const {
   auto* set = new Set();
@@ -14,13 +16,17 @@ Set* Set::copy() const {
   return set;
 }
 
-Set::~Set() { removeAllObjects(); }
+Set::~Set() {
+  removeAllObjects();
+}
 
 bool Set::containsIdentical(const Object* object) const {
   return std::find(members_.begin(), members_.end(), object) != members_.end();
 }
 
-bool Set::containsObject(const Object* object) const { return containsIdentical(object); }
+bool Set::containsObject(const Object* object) const {
+  return containsIdentical(object);
+}
 
 void Set::addObject(Object* object) {
   if (!object || containsIdentical(object)) return;

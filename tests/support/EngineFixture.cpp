@@ -8,9 +8,10 @@ namespace roost::testing {
 
 ReportCapture::ReportCapture() {
   previousSink_ = setLogSink([this](const std::string& line) { logLines_.push_back(line); });
-  previousHandler_ = setMessageBoxHandler([this](const std::string& message, const std::string& title) {
-    messages_.push_back({message, title});
-  });
+  previousHandler_ =
+      setMessageBoxHandler([this](const std::string& message, const std::string& title) {
+        messages_.push_back({message, title});
+      });
 }
 
 ReportCapture::~ReportCapture() {

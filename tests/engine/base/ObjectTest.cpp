@@ -12,9 +12,7 @@ using ObjectTest = testing::EngineTest;
 
 class Probe : public Object {
  public:
-  static Probe* create(bool ok, int* destroyed) {
-    return finishCreate(new Probe(destroyed), ok);
-  }
+  static Probe* create(bool ok, int* destroyed) { return finishCreate(new Probe(destroyed), ok); }
   ~Probe() override { ++*destroyed_; }
 
  private:

@@ -1,0 +1,24 @@
+#include "engine/app/Application.h"
+
+#include "engine/base/Log.h"
+
+namespace roost {
+
+namespace {
+Application* gInstance = nullptr;
+}
+
+Application::Application() {
+  if (gInstance) log("a second application object replaces the first");
+  gInstance = this;
+}
+
+Application::~Application() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+Application* Application::getInstance() {
+  return gInstance;
+}
+
+}  // namespace roost

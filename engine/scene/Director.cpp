@@ -1,0 +1,129 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace roost {
+
+Director* Director::getInstance() {
+  // Never destroyed: objects freed during exit may still ask for it.
+  static Director* director = new Director();
+  return director;
+}
+
+Size Director::getWinSize() const {
+  return view_.hasDesignResolution() ? view_.getDesignResolutionSize() : view_.getFrameSize();
+}
+
+Scheduler& Director::getScheduler() const {
+  return Scheduler::current();
+}
+ActionManager& Director::getActionManager() const {
+  return ActionManager::current();
+}
+TouchDispatcher& Director::getTouchDispatcher() const {
+  return TouchDispatcher::current();
+}
+KeypadDispatcher& Director::getKeypadDispatcher() const {
+  return KeypadDispatcher::current();
+}
+
+void Director::runWithScene(Scene* scene) {
+  replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  ended_ = false;
+  assignRetained(next_, scene);
+}
+
+bool Director::isInTransition() const {
+  return dynamic_cast<TransitionScene*>(running_) != nullptr ||
+         dynamic_cast<TransitionScene*>(next_) != nullptr;
+}
+
+void Director::setNextScene() {
+  bool leavingTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
+  bool enteringTransition = dynamic_cast<TransitionScene*>(next_) != nullptr;
+
+  // A transition takes the running scene as its outgoing scene and makes it
+  // leave itself, halfway through; any other scene replaces it at once.
+  Scene* old = running_;
+  running_ = next_;
+  next_ = nullptr;
+  if (old) {
+    if (!enteringTransition || leavingTransition) {
+      old->onExitTransitionDidStart();
+      old->onExit();
+      old->cleanup();
+    }
+    old->release();
+  }
+  // The scene that a transition brought in has entered already.
+  if (running_ && !leavingTransition) {
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+  }
+}
+
+void Director::mainLoop(float dt) {
+  if (endRequested_) {
+    purge();
+    ended_ = true;
+    return;
+  }
+  if (!animating_) {
+    AutoreleasePool::current().drain();
+    return;
+  }
+  deltaTime_ = dt;
+  if (!paused_) {
+    getActionManager().update(dt);
+    getScheduler().update(dt);
+  }
+  if (next_) setNextScene();
+  if (running_ && drawHook_) drawHook_(running_);
+  ++totalFrames_;
+  AutoreleasePool::current().drain();
+}
+
+void Director::purge() {
+  endRequested_ = false;
+  if (next_) {
+    next_->release();
+    next_ = nullptr;
+  }
+  if (running_) {
+    Scene* scene = running_;
+    running_ = nullptr;
+    if (scene->isRunning()) {
+      scene->onExitTransitionDidStart();
+      scene->onExit();
+    }
+    scene->cleanup();
+    scene->release();
+  }
+  getTouchDispatcher().removeAllDelegates();
+  getTouchDispatcher().setEnabled(true);
+  getKeypadDispatcher().removeAllDelegates();
+  paused_ = false;
+  animating_ = true;
+  totalFrames_ = 0;
+  AutoreleasePool::current().drain();
+}
+
+void Director::dispatchBackKey() {
+  if (!isInTransition()) getKeypadDispatcher().dispatchBackKey();
+}
+
+void Director::dispatchMenuKey() {
+  if (!isInTransition()) getKeypadDispatcher().dispatchMenuKey();
+}
+
+}  // namespace roost
