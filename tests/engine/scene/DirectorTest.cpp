@@ -148,6 +148,17 @@ TEST_F(DirectorTest, PurgeTakesTheRunningSceneDownEvenMidTransition) {
   EXPECT_EQ(director->getRunningScene(), nullptr);
 }
 
+TEST_F(DirectorTest, PurgeBeforeHalfwayTakesTheOutgoingSceneDown) {
+  director->runWithScene(testing::ProbeScene::create("a", &journal));
+  host.advanceFrames(1);
+  director->replaceScene(TransitionFade::create(0.5f, testing::ProbeScene::create("b", &journal)));
+  host.advanceTime(0.1f);
+  journal.events.clear();
+  director->purge();
+  // "b" never entered; it is only cleaned up.
+  EXPECT_THAT(journal.events, ElementsAre("a exit @7", "a cleanup @7", "b cleanup @7"));
+}
+
 TEST_F(DirectorTest, EndTearsDownAtTheNextFrame) {
   director->runWithScene(testing::ProbeScene::create("a", &journal));
   host.advanceFrames(1);
