@@ -1,0 +1,248 @@
+#include "engine/audio/SdlMixerAudioEngine.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SilentAudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/ScopedEnvironment.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace roost {
+namespace {
+
+using testing::ScopedEnvironment;
+using testing::TempDir;
+
+// A mono 16-bit PCM wave file of `frames` samples of silence.
+std::string silentWave(uint32_t frames) {
+  constexpr uint32_t kRate = 22050;
+  constexpr uint16_t kBytesPerFrame = 2;
+  std::string bytes;
+  auto put = [&bytes](uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  };
+  const uint32_t dataSize = frames * kBytesPerFrame;
+  bytes += "RIFF";
+  put(36 + dataSize, 4);
+  bytes += "WAVEfmt ";
+  put(16, 4);                      // format block size
+  put(1, 2);                       // PCM
+  put(1, 2);                       // one channel
+  put(kRate, 4);                   // frames per second
+  put(kRate * kBytesPerFrame, 4);  // bytes per second
+  put(kBytesPerFrame, 2);
+  put(16, 2);  // bits per sample
+  bytes += "data";
+  put(dataSize, 4);
+  bytes.append(dataSize, '\0');
+  return bytes;
+}
+
+// Opens the mixer on SDL's dummy driver, which plays in real time to nowhere, so
+// the tests run where there is no sound device. Tracks and effects that must stay
+// on are looped: a short one could end between two statements.
+class SdlMixerAudioEngineTest : public testing::EngineTest {
+ protected:
+  SdlMixerAudioEngineTest() : savedRoots_(FileUtils::getInstance()->getSearchPaths()) {
+    environment.set("SDL_AUDIODRIVER", "dummy");
+    dir.write("Sounds/tone.wav", silentWave(400));
+    dir.write("Sounds/other.wav", silentWave(300));
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+  }
+  ~SdlMixerAudioEngineTest() override { FileUtils::getInstance()->setSearchPaths(savedRoots_); }
+
+  // Fails the test unless a mixer engine opened.
+  SdlMixerAudioEngine* open() {
+    engine = SdlMixerAudioEngine::open();
+    auto* mixer = dynamic_cast<SdlMixerAudioEngine*>(engine.get());
+    EXPECT_NE(mixer, nullptr) << "no mixer engine";
+    return mixer;
+  }
+
+  bool loggedStartingWith(const std::string& prefix) const {
+    for (const auto& line : reports.logLines()) {
+      if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+
+  ScopedEnvironment environment;
+  TempDir dir;
+  std::unique_ptr<AudioEngine> engine;
+
+ private:
+  std::vector<std::string> savedRoots_;
+};
+
+TEST_F(SdlMixerAudioEngineTest, OpensTheDriverThatTheEnvironmentNames) {
+  SdlMixerAudioEngine* mixer = open();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_EQ(mixer->driverName(), "dummy");
+  EXPECT_TRUE(reports.logLines().empty());
+}
+
+TEST_F(SdlMixerAudioEngineTest, FallsBackToTheDummyDriverWhenTheUsualOneFails) {
+  environment.set("SDL_AUDIODRIVER", "no-such-driver");
+  SdlMixerAudioEngine* mixer = open();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_EQ(mixer->driverName(), "dummy");
+  ASSERT_EQ(reports.logLines().size(), 1u);
+  EXPECT_TRUE(loggedStartingWith("SdlMixerAudioEngine: no sound device ("));
+}
+
+TEST_F(SdlMixerAudioEngineTest, StaysSilentWithOneLogLineWhenNoDriverOpens) {
+  environment.set("SDL_AUDIODRIVER", "no-such-driver");
+  engine = SdlMixerAudioEngine::open("no-such-fallback");
+  ASSERT_NE(dynamic_cast<SilentAudioEngine*>(engine.get()), nullptr);
+  EXPECT_EQ(reports.logLines().size(), 1u);
+  EXPECT_EQ(engine->playEffect("Sounds/tone.wav", false), AudioEngine::kNoEffect);
+
+  // The failed attempts left nothing open: the next engine opens as usual.
+  environment.set("SDL_AUDIODRIVER", "dummy");
+  EXPECT_NE(open(), nullptr);
+}
+
+TEST_F(SdlMixerAudioEngineTest, OnlyOneEngineHoldsTheDeviceAtATime) {
+  ASSERT_NE(open(), nullptr);
+  auto second = SdlMixerAudioEngine::open();
+  EXPECT_NE(dynamic_cast<SilentAudioEngine*>(second.get()), nullptr);
+  EXPECT_TRUE(loggedStartingWith("SdlMixerAudioEngine: a sound device is open already"));
+
+  engine.reset();
+  EXPECT_NE(open(), nullptr) << "closing the first engine frees the device";
+}
+
+TEST_F(SdlMixerAudioEngineTest, APausedTrackCountsAsNotPlaying) {
+  SdlMixerAudioEngine* mixer = open();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_FALSE(mixer->isBackgroundMusicPlaying());
+
+  mixer->playBackgroundMusic("Sounds/tone.wav", true);
+  EXPECT_TRUE(mixer->isBackgroundMusicPlaying());
+  mixer->pauseBackgroundMusic();
+  EXPECT_FALSE(mixer->isBackgroundMusicPlaying());
+  EXPECT_TRUE(Mix_PlayingMusic()) << "the mixer itself still counts it as playing";
+  mixer->resumeBackgroundMusic();
+  EXPECT_TRUE(mixer->isBackgroundMusicPlaying());
+
+  // A new track replaces a paused one and plays.
+  mixer->pauseBackgroundMusic();
+  mixer->playBackgroundMusic("Sounds/other.wav", true);
+  EXPECT_TRUE(mixer->isBackgroundMusicPlaying());
+
+  mixer->stopBackgroundMusic();
+  EXPECT_FALSE(mixer->isBackgroundMusicPlaying());
+  mixer->resumeBackgroundMusic();
+  EXPECT_FALSE(mixer->isBackgroundMusicPlaying()) << "nothing to resume after a stop";
+  EXPECT_TRUE(reports.logLines().empty());
+}
+
+TEST_F(SdlMixerAudioEngineTest, AMissingTrackStopsTheOldOneAndIsLogged) {
+  SdlMixerAudioEngine* mixer = open();
+  ASSERT_NE(mixer, nullptr);
+  mixer->playBackgroundMusic("Sounds/tone.wav", true);
+  mixer->playBackgroundMusic("Sounds/missing.ogg", true);
+  EXPECT_FALSE(mixer->isBackgroundMusicPlaying());
+  EXPECT_TRUE(
+      reports.logged("SdlMixerAudioEngine: cannot load music Sounds/missing.ogg: no such file"));
+}
+
+TEST_F(SdlMixerAudioEngineTest, VolumesAreClampedReadBackAndReachTheMixer) {
+  SdlMixerAudioEngine* mixer = open();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_EQ(mixer->getBackgroundMusicVolume(), 1.0f);
+  EXPECT_EQ(mixer->getEffectsVolume(), 1.0f);
+
+  struct Case {
+    float set;
+    float readBack;
+    int mixerLevel;
+  };
+  const Case cases[] = {
+      {0.25f, 0.25f, MIX_MAX_VOLUME / 4}, {0.7f, 0.7f, 90},
+      {1.5f, 1.0f, MIX_MAX_VOLUME},       {-0.5f, 0.0f, 0},
+      {std::nanf(""), 0.0f, 0},
+  };
+  for (const auto& c : cases) {
+    mixer->setBackgroundMusicVolume(c.set);
+    mixer->setEffectsVolume(c.set);
+    EXPECT_EQ(mixer->getBackgroundMusicVolume(), c.readBack) << c.set;
+    EXPECT_EQ(mixer->getEffectsVolume(), c.readBack) << c.set;
+    EXPECT_EQ(Mix_VolumeMusic(-1), c.mixerLevel) << c.set;
+    EXPECT_EQ(Mix_Volume(-1, -1), c.mixerLevel) << c.set << " (average over the channels)";
+  }
+}
+
+TEST_F(SdlMixerAudioEngineTest, EffectsAreCachedAndAddressedByTheirIds) {
+  SdlMixerAudioEngine* mixer = open();
+  ASSERT_NE(mixer, nullptr);
+  mixer->preloadEffect("Sounds/tone.wav");
+  mixer->preloadEffect("Sounds/tone.wav");
+  EXPECT_EQ(mixer->cachedEffectCount(), 1u);
+
+  const auto first = mixer->playEffect("Sounds/tone.wav", true);
+  const auto second = mixer->playEffect(dir.file("Sounds/tone.wav"), true);
+  const auto third = mixer->playEffect("Sounds/other.wav", true);
+  EXPECT_EQ(mixer->cachedEffectCount(), 2u) << "a full path names the same cached effect";
+  EXPECT_NE(first, AudioEngine::kNoEffect);
+  EXPECT_NE(first, second);
+  EXPECT_NE(second, third);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+
+  mixer->pauseEffect(second);
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  mixer->resumeEffect(second);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+
+  mixer->stopEffect(first);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  // The id of an effect that is gone addresses nothing, not the next effect that
+  // takes over its channel.
+  const auto fourth = mixer->playEffect("Sounds/other.wav", true);
+  mixer->pauseEffect(first);
+  mixer->stopEffect(first);
+  mixer->stopEffect(AudioEngine::kNoEffect);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_NE(fourth, first);
+
+  mixer->pauseAllEffects();
+  EXPECT_EQ(Mix_Paused(-1), 3);
+  mixer->resumeAllEffects();
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  mixer->stopAllEffects();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_TRUE(reports.logLines().empty());
+}
+
+TEST_F(SdlMixerAudioEngineTest, AnEffectThatCannotPlayAnswersNoEffectAndIsLogged) {
+  SdlMixerAudioEngine* mixer = open();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_EQ(mixer->playEffect("Sounds/missing.wav", false), AudioEngine::kNoEffect);
+  EXPECT_TRUE(
+      reports.logged("SdlMixerAudioEngine: cannot load effect Sounds/missing.wav: no such file"));
+  EXPECT_EQ(mixer->cachedEffectCount(), 0u);
+
+  dir.write("Sounds/broken.wav", "RIFF, but not really");
+  EXPECT_EQ(mixer->playEffect("Sounds/broken.wav", false), AudioEngine::kNoEffect);
+  EXPECT_TRUE(loggedStartingWith("SdlMixerAudioEngine: cannot load effect Sounds/broken.wav: "));
+
+  reports.clear();
+  for (int i = 0; i < SdlMixerAudioEngine::kChannels; ++i) {
+    ASSERT_NE(mixer->playEffect("Sounds/tone.wav", true), AudioEngine::kNoEffect) << i;
+  }
+  EXPECT_EQ(mixer->playEffect("Sounds/tone.wav", true), AudioEngine::kNoEffect);
+  EXPECT_TRUE(loggedStartingWith("SdlMixerAudioEngine: cannot play effect Sounds/tone.wav: "));
+  EXPECT_EQ(Mix_Playing(-1), SdlMixerAudioEngine::kChannels);
+}
+
+}  // namespace
+}  // namespace roost
