@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace util {
+
+// A point in time: whole seconds since 1970-01-01 00:00 UTC.
+class Date {
+ public:
+  using TimeSource = std::function<int32_t()>;
+
+  // The current time, from the time source.
+  Date();
+  explicit Date(int32_t seconds) : seconds_(seconds) {}
+
+  int32_t getSeconds() const { return seconds_; }
+
+  bool operator<(const Date& other) const { return seconds_ < other.seconds_; }
+  bool operator==(const Date& other) const { return seconds_ == other.seconds_; }
+
+  // The system clock's time() unless replaced; tests set a clock of their own.
+  // Null puts the system clock back. Answers the source it replaced.
+  static TimeSource setTimeSource(TimeSource source);
+
+ private:
+  int32_t seconds_;
+};
+
+}  // namespace util

@@ -1,0 +1,124 @@
+#include "Globals.h"
+
+#include "FakeInventory.h"
+#include "GameSetting.h"
+#include "GameState.h"
+#include "Inventory.h"
+#include "ScoreHistory.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kNoMode = -1;
+
+// An instance of the current mode, and the mode it was made for.
+template <class T>
+struct ModeInstance {
+  T* object = nullptr;
+  int mode = kNoMode;
+};
+
+struct Instances {
+  GameSetting* gameSetting = nullptr;
+  ModeInstance<GameState> gameState;
+  ModeInstance<ScoreHistory> scoreHistory;
+  Inventory* inventory = nullptr;
+  FakeInventory* fakeInventory = nullptr;
+  bool tutorial = false;
+  int reportedUnknownMode = kNoMode;
+};
+
+Instances& instances() {
+  static Instances shared;
+  return shared;
+}
+
+std::string fileNameForMode(const std::string& key, GameMode mode) {
+  return key + roost::formatString(".%s", GAME_MODE_NAME(mode).c_str());
+}
+
+template <class T>
+T* instanceForCurrentMode(ModeInstance<T>& slot, const char* key) {
+  GameMode mode = globals::currentGameMode();
+  if (!slot.object || slot.mode != mode) {
+    roost::assignRetained(slot.object, T::create(fileNameForMode(key, mode)));
+    slot.mode = mode;
+  }
+  return slot.object;
+}
+
+template <class T>
+void releaseInstance(T*& object) {
+  if (object) object->release();
+  object = nullptr;
+}
+
+}  // namespace
+
+namespace globals {
+
+GameSetting* gameSetting() {
+  GameSetting*& setting = instances().gameSetting;
+  if (!setting) roost::assignRetained(setting, GameSetting::create(GameSetting::kFileName));
+  return setting;
+}
+
+bool tutorial() {
+  return instances().tutorial;
+}
+
+void setTutorial(bool tutorial) {
+  instances().tutorial = tutorial;
+}
+
+GameMode currentGameMode() {
+  const int mode = gameSetting()->getGameMode();
+  if (isKnownGameMode(mode)) return static_cast<GameMode>(mode);
+  int& reported = instances().reportedUnknownMode;
+  if (reported != mode) {
+    roost::log("unknown game mode %d, played as classic", mode);
+    reported = mode;
+  }
+  return GAME_MODE_CLASSIC;
+}
+
+GameState* gameState() {
+  return instanceForCurrentMode(instances().gameState, "game-state");
+}
+
+ScoreHistory* scoreHistory() {
+  return instanceForCurrentMode(instances().scoreHistory, "score-history");
+}
+
+Inventory* inventory() {
+  Instances& shared = instances();
+  if (shared.tutorial) {
+    if (!shared.fakeInventory) roost::assignRetained(shared.fakeInventory, FakeInventory::create());
+    return shared.fakeInventory;
+  }
+  if (!shared.inventory) {
+    roost::assignRetained(shared.inventory, Inventory::create(Inventory::kFileName));
+  }
+  return shared.inventory;
+}
+
+void resetForTests() {
+  Instances& shared = instances();
+  releaseInstance(shared.gameSetting);
+  releaseInstance(shared.gameState.object);
+  releaseInstance(shared.scoreHistory.object);
+  releaseInstance(shared.inventory);
+  releaseInstance(shared.fakeInventory);
+  shared = Instances();
+}
+
+}  // namespace globals
+
+std::string GAME_MODE_STRING(const std::string& key) {
+  return fileNameForMode(key, globals::currentGameMode());
+}
+
+float MONEY_FOR_SCORE(float score) {
+  static constexpr float kCoinsPerPoint[kGameModeCount] = {0.005f, 0.006f, 0.004f};
+  return score * kCoinsPerPoint[globals::currentGameMode()];
+}

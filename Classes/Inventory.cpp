@@ -1,0 +1,157 @@
+#include "Inventory.h"
+
+#include <cmath>
+#include <utility>
+
+#include "SaveFile.h"
+#include "engine/base/Assert.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/Inventory";
+
+bool noPriceLookup(Store* /*store*/, const std::string& key, float& /*price*/) {
+  roost::log("no price lookup for %s", key.c_str());
+  return false;
+}
+
+Inventory::PriceLookup& priceLookup() {
+  static Inventory::PriceLookup lookup = noPriceLookup;
+  return lookup;
+}
+
+}  // namespace
+
+namespace msgpack {
+MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
+  namespace adaptor {
+
+  // [key, amount]
+  template <>
+  struct pack<InventoryItem> {
+    template <class Stream>
+    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
+                                        const InventoryItem& item) const {
+      out.pack_array(2);
+      out.pack(util::RawString{item.getKey()});
+      out.pack(item.getAmount());
+      return out;
+    }
+  };
+
+  template <>
+  struct convert<InventoryItem> {
+    const msgpack::object& operator()(const msgpack::object& record, InventoryItem& item) const {
+      std::string key = item.getKey();
+      int amount = item.getAmount();
+      util::RecordReader(record) >> key >> amount;
+      item = InventoryItem(key, amount);
+      return record;
+    }
+  };
+
+  template <>
+  struct pack<Inventory::Record> {
+    template <class Stream>
+    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
+                                        const Inventory::Record& inventory) const {
+      out.pack_array(2);
+      out.pack(util::Float32{inventory.money});
+      util::packRawKeyedMap(out, inventory.items);
+      return out;
+    }
+  };
+
+  template <>
+  struct convert<Inventory::Record> {
+    const msgpack::object& operator()(const msgpack::object& record,
+                                      Inventory::Record& inventory) const {
+      util::requireRecord(record.type == msgpack::type::ARRAY);
+      const uint32_t count = record.via.array.size;
+      if (count > 0) record.via.array.ptr[0].convert(inventory.money);
+      if (count > 1) util::readPairsInto(record.via.array.ptr[1], inventory.items);
+      // Coins that are not a number would stay so for good.
+      util::requireRecord(std::isfinite(inventory.money));
+      // The map key is the one that lookups use; the copy inside the entry may be
+      // missing from a short entry, so the map key wins.
+      for (auto& [key, item] : inventory.items) item = InventoryItem(key, item.getAmount());
+      return record;
+    }
+  };
+
+  }  // namespace adaptor
+}  // MSGPACK_API_VERSION_NAMESPACE
+}  // namespace msgpack
+
+Inventory::PriceLookup Inventory::setPriceLookup(PriceLookup lookup) {
+  if (!lookup) lookup = noPriceLookup;
+  return std::exchange(priceLookup(), std::move(lookup));
+}
+
+Inventory* Inventory::create(const std::string& name) {
+  return roost::finishCreate(new Inventory(name), true);
+}
+
+Inventory::Inventory(const std::string& name) : util::Storage(name) {
+  loadFromFile();
+}
+
+bool Inventory::saveToFile() {
+  return util::saveToFile(record_, path());
+}
+
+bool Inventory::loadFromFile() {
+  return util::loadFromFile(record_, path());
+}
+
+void Inventory::setMoney(float money) {
+  record_.money = money;
+  save();
+}
+
+void Inventory::earnMoney(float amount) {
+  ROOST_CHECK(amount >= 0, kSource, "earnMoney");
+  if (amount == 0) return;
+  if (!std::isfinite(amount)) {
+    roost::log("earnMoney: %f coins refused", static_cast<double>(amount));
+    return;
+  }
+  setMoney(getMoney() + amount);
+  if (delegate_) delegate_->inventoryDidEarnMoney(this, amount);
+}
+
+bool Inventory::buyItemFromStore(const std::string& key, Store* store, int amount, float discount) {
+  ROOST_CHECK(amount >= 1, kSource, "buyItemFromStore");
+  ROOST_CHECK(discount >= 0 && discount <= 1, kSource, "buyItemFromStore");
+  float price = 0;
+  if (!priceLookup()(store, key, price)) return false;
+  const float cost = price * static_cast<float>(amount) * discount;
+  if (record_.money < cost) return false;
+  const float money = record_.money - cost;
+  auto found = record_.items.find(key);
+  if (found != record_.items.end()) {
+    found->second.setAmount(found->second.getAmount() + amount);
+  } else {
+    record_.items.emplace(key, InventoryItem(key, amount));
+  }
+  setMoney(money);
+  return true;
+}
+
+bool Inventory::useItem(const std::string& key, int amount) {
+  ROOST_CHECK(amount >= 1, kSource, "useItem");
+  auto found = record_.items.find(key);
+  if (found == record_.items.end() || found->second.getAmount() < amount) return false;
+  found->second.setAmount(found->second.getAmount() - amount);
+  save();
+  return true;
+}
+
+int Inventory::amountForItem(const std::string& key) {
+  auto found = record_.items.find(key);
+  if (found == record_.items.end()) {
+    found = record_.items.emplace(key, InventoryItem(key, kStartingAmount)).first;
+    save();
+  }
+  return found->second.getAmount();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "InventoryDelegate.h"
+#include "InventoryItem.h"
+#include "Storage.h"
+
+class Store;
+
+// The player's coins and the units owned of each item, written whole after every
+// change. Every item starts with kStartingAmount units, made the first time
+// anything asks for its amount.
+//
+// In the file: [money (CA), {key: [key, amount]}] with the keys raw, in ascending
+// byte order.
+class Inventory : public util::Storage {
+ public:
+  static constexpr const char* kFileName = "inventory";
+  static constexpr int kStartingAmount = 2;
+
+  // The persisted fields, in file order.
+  struct Record {
+    float money = 0;
+    std::map<std::string, InventoryItem> items;
+  };
+
+  // Answers the unit price of `key` in the catalogue of `store`, or false when the
+  // catalogue has no such item. Purchases ask it for every price.
+  using PriceLookup = std::function<bool(Store* store, const std::string& key, float& price)>;
+  // The lookup purchases use; until one is set, every lookup answers false (no
+  // item can be bought). Null goes back to that. Answers the lookup it replaced.
+  static PriceLookup setPriceLookup(PriceLookup lookup);
+
+  // Binds the file `name` in the writable directory and loads it.
+  static Inventory* create(const std::string& name);
+
+  bool saveToFile() override;
+  bool loadFromFile() override;
+  virtual float getMoney() const { return record_.money; }
+  virtual InventoryDelegate* getDelegate() const { return delegate_; }
+  // Not retained.
+  virtual void setDelegate(InventoryDelegate* delegate) { delegate_ = delegate; }
+  // Reports a negative amount. 0 does nothing; otherwise adds, saves and tells the
+  // delegate. An amount that is not a number is refused with a log line.
+  virtual void earnMoney(float amount);
+  // Pays price × amount × discount (1 is full price) from the money and adds the
+  // units. False, with nothing changed, when the price is unknown or the money
+  // does not cover it. Reports an amount below 1 or a discount outside 0 to 1.
+  virtual bool buyItemFromStore(const std::string& key, Store* store, int amount, float discount);
+  // Takes `amount` units; false, with nothing changed, when there are too few.
+  // Reports an amount below 1.
+  virtual bool useItem(const std::string& key, int amount);
+  // The units owned; an item never asked for before gets kStartingAmount, saved.
+  virtual int amountForItem(const std::string& key);
+
+  void setMoney(float money);
+
+  const std::map<std::string, InventoryItem>& getItems() const { return record_.items; }
+
+ protected:
+  explicit Inventory(const std::string& name);
+
+  // Forgets every item (each is back to kStartingAmount at its next query).
+  void clearItems() { record_.items.clear(); }
+
+ private:
+  Record record_;
+  InventoryDelegate* delegate_ = nullptr;
+};

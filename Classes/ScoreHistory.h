@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "ScoreHistoryItem.h"
+#include "Storage.h"
+
+// The best scores of one game mode, best first, with the time each was made.
+// Written whole after every change.
+//
+// In the file: [sizeLimit, [[value, [seconds]], ...]]; an empty history is
+// 92 32 90.
+class ScoreHistory : public util::Storage {
+ public:
+  static constexpr int kDefaultSizeLimit = 50;
+
+  // The persisted fields, in file order.
+  struct Record {
+    int sizeLimit = kDefaultSizeLimit;
+    std::deque<ScoreHistoryItem> scoreList;
+  };
+
+  // Binds the file `key` in the writable directory and loads it.
+  static ScoreHistory* create(const std::string& key);
+
+  bool saveToFile() override;
+  bool loadFromFile() override;
+  virtual int getSizeLimit() const { return record_.sizeLimit; }
+  virtual const std::deque<ScoreHistoryItem>& getScoreList() const { return record_.scoreList; }
+
+  // Adds a score made now when it ranks among the best sizeLimit (a score equal to
+  // the worst kept one enters and pushes the older one out), trims the list and
+  // saves, also when nothing was added. A score of 0 changes and writes nothing.
+  void addScore(int value);
+  // -1 for 0; otherwise the place the score would take: the first index whose
+  // entry it equals or beats, or the list's length.
+  int rankScore(int value) const;
+  // The first entry's value, or 0 for an empty history.
+  int getBestScore() const;
+  // A limit below 1 is reported and stored anyway (the history then keeps
+  // nothing); the list is trimmed at the next addScore. Saves. However large the
+  // limit, no more entries are kept than a save file can hold (kMaxContainerSize).
+  void setSizeLimit(int limit);
+
+ private:
+  explicit ScoreHistory(const std::string& key);
+
+  Record record_;
+};

@@ -1,0 +1,257 @@
+// Coins and item amounts, the tutorial's stand-in, and the coins a score earns.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FakeInventory.h"
+#include "GameSetting.h"
+#include "Globals.h"
+#include "Inventory.h"
+#include "PersistTestSupport.h"
+
+namespace {
+
+using persist_test::bytes;
+using persist_test::fileBytes;
+using persist_test::hex;
+using persist_test::plainRecord;
+using persist_test::raw;
+using persist_test::writePlainRecord;
+
+class RecordingDelegate : public InventoryDelegate {
+ public:
+  void inventoryDidEarnMoney(Inventory* inventory, float amount) override {
+    calls.emplace_back(inventory, amount);
+  }
+  std::vector<std::pair<Inventory*, float>> calls;
+};
+
+class InventoryTest : public persist_test::PersistTest {
+ protected:
+  void SetUp() override {
+    // The catalogue: stop-watch at 5 coins; it knows no other item.
+    Inventory::setPriceLookup([](Store*, const std::string& key, float& price) {
+      if (key != "stop-watch") return false;
+      price = 5;
+      return true;
+    });
+  }
+
+  Inventory* inventory() { return Inventory::create(Inventory::kFileName); }
+  bool fileExists() const { return std::filesystem::exists(file(Inventory::kFileName)); }
+};
+
+TEST_F(InventoryTest, NewPlayerHasNoMoneyAndTwoOfEachItemOnceAsked) {
+  Inventory* items = inventory();
+  EXPECT_EQ(items->getMoney(), 0.0f);
+  EXPECT_FALSE(fileExists());
+  EXPECT_EQ(items->amountForItem("cut-tail"), 2);
+  EXPECT_EQ(items->amountForItem("omni-egg"), 2);
+  EXPECT_TRUE(fileExists());
+  const auto& stored = inventory()->getItems();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored.at("cut-tail").getAmount(), 2);
+  EXPECT_EQ(stored.at("cut-tail").description(), "cut-tail:2");
+}
+
+TEST_F(InventoryTest, BuyingPaysPriceTimesAmountTimesDiscount) {
+  struct Purchase {
+    float money;
+    float discount;
+    bool bought;
+    float moneyAfter;
+  };
+  const std::vector<Purchase> purchases = {
+      {20, 1, true, 5}, {15, 1, true, 0}, {14.9f, 1, false, 14.9f}, {7.5f, 0.5f, true, 0}};
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.money);
+    std::filesystem::remove(file(Inventory::kFileName));
+    Inventory* items = inventory();
+    items->setMoney(purchase.money);
+    const std::string before = fileBytes(file(Inventory::kFileName));
+    EXPECT_EQ(items->buyItemFromStore("stop-watch", nullptr, 3, purchase.discount),
+              purchase.bought);
+    EXPECT_EQ(items->getMoney(), purchase.moneyAfter);
+    if (purchase.bought) {
+      EXPECT_EQ(items->amountForItem("stop-watch"), 3);
+      EXPECT_EQ(inventory()->getMoney(), purchase.moneyAfter);
+    } else {
+      EXPECT_EQ(fileBytes(file(Inventory::kFileName)), before);
+      EXPECT_TRUE(items->getItems().empty());
+    }
+  }
+  EXPECT_TRUE(reports.assertions().empty());
+}
+
+TEST_F(InventoryTest, BuyingAddsToTheUnitsOwned) {
+  Inventory* items = inventory();
+  items->setMoney(100);
+  EXPECT_EQ(items->amountForItem("stop-watch"), 2);
+  EXPECT_TRUE(items->buyItemFromStore("stop-watch", nullptr, 3, 1));
+  EXPECT_EQ(inventory()->amountForItem("stop-watch"), 5);
+}
+
+TEST_F(InventoryTest, ItemTheCatalogueLacksCannotBeBought) {
+  Inventory* items = inventory();
+  items->setMoney(100);
+  EXPECT_FALSE(items->buyItemFromStore("omni-egg", nullptr, 1, 1));
+  EXPECT_EQ(items->getMoney(), 100.0f);
+  EXPECT_TRUE(items->getItems().empty());
+}
+
+TEST_F(InventoryTest, WithoutAPriceLookupNothingCanBeBought) {
+  Inventory::setPriceLookup(nullptr);
+  Inventory* items = inventory();
+  items->setMoney(100);
+  EXPECT_FALSE(items->buyItemFromStore("stop-watch", nullptr, 1, 1));
+  EXPECT_EQ(items->getMoney(), 100.0f);
+}
+
+TEST_F(InventoryTest, BadPurchaseArgumentsAreReported) {
+  Inventory* items = inventory();
+  items->setMoney(100);
+  items->buyItemFromStore("stop-watch", nullptr, 0, 1);
+  items->buyItemFromStore("stop-watch", nullptr, 1, 1.5f);
+  ASSERT_EQ(reports.assertions().size(), 2u);
+  for (const std::string& text : reports.assertions()) {
+    EXPECT_EQ(text.rfind("Classes/Inventory function:buyItemFromStore line:", 0), 0u);
+  }
+}
+
+TEST_F(InventoryTest, UsingTakesUnitsWhileThereAreEnough) {
+  Inventory* items = inventory();
+  EXPECT_FALSE(items->useItem("cut-tail", 1));  // never asked for: no entry
+  EXPECT_EQ(items->amountForItem("cut-tail"), 2);
+  EXPECT_TRUE(items->useItem("cut-tail", 2));
+  EXPECT_FALSE(items->useItem("cut-tail", 1));
+  EXPECT_EQ(inventory()->amountForItem("cut-tail"), 0);
+  items->useItem("cut-tail", 0);
+  ASSERT_EQ(reports.assertions().size(), 1u);
+  EXPECT_EQ(reports.assertions()[0].rfind("Classes/Inventory function:useItem line:", 0), 0u);
+}
+
+TEST_F(InventoryTest, EarningAddsSavesAndTellsTheDelegate) {
+  RecordingDelegate delegate;
+  Inventory* items = inventory();
+  items->setDelegate(&delegate);
+  EXPECT_EQ(items->getDelegate(), &delegate);
+  items->earnMoney(6.17f);
+  EXPECT_EQ(items->getMoney(), 6.17f);
+  ASSERT_EQ(delegate.calls.size(), 1u);
+  EXPECT_EQ(delegate.calls[0].first, items);
+  EXPECT_EQ(delegate.calls[0].second, 6.17f);
+  EXPECT_EQ(inventory()->getMoney(), 6.17f);
+}
+
+TEST_F(InventoryTest, EarningNothingNeitherSavesNorTellsTheDelegate) {
+  RecordingDelegate delegate;
+  Inventory* items = inventory();
+  items->setDelegate(&delegate);
+  items->earnMoney(0);
+  EXPECT_TRUE(delegate.calls.empty());
+  EXPECT_FALSE(fileExists());
+}
+
+TEST_F(InventoryTest, EarningANegativeAmountIsReported) {
+  Inventory* items = inventory();
+  items->setMoney(10);
+  items->earnMoney(-1);
+  ASSERT_EQ(reports.assertions().size(), 1u);
+  EXPECT_EQ(reports.assertions()[0].rfind("Classes/Inventory function:earnMoney line:", 0), 0u);
+}
+
+TEST_F(InventoryTest, EarningSomethingThatIsNoNumberIsRefused) {
+  Inventory* items = inventory();
+  items->setMoney(10);
+  items->earnMoney(std::numeric_limits<float>::quiet_NaN());
+  items->earnMoney(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(items->getMoney(), 10.0f);
+}
+
+TEST_F(InventoryTest, ItemKeyIsStoredTwice) {
+  inventory()->amountForItem("omni-egg");
+  EXPECT_EQ(hex(plainRecord(file(Inventory::kFileName))),
+            "92 CA 00 00 00 00 81 A8 " + hex("omni-egg") + " 92 A8 " + hex("omni-egg") + " 02");
+}
+
+TEST_F(InventoryTest, ShortEntriesKeepWhatTheyDoNotReach) {
+  // [12.5, {"cut-tail": [], "omni-egg": ["omni-egg"], "stop-watch": ["x", 4]}]
+  writePlainRecord(file(Inventory::kFileName), bytes("92 CA 41 48 00 00 83") + raw("cut-tail") +
+                                                   bytes("90") + raw("omni-egg") + bytes("91") +
+                                                   raw("omni-egg") + raw("stop-watch") +
+                                                   bytes("92") + raw("x") + bytes("04"));
+  Inventory* items = inventory();
+  EXPECT_EQ(items->getMoney(), 12.5f);
+  EXPECT_EQ(items->amountForItem("cut-tail"), 0);
+  EXPECT_EQ(items->amountForItem("omni-egg"), 0);
+  EXPECT_EQ(items->amountForItem("stop-watch"), 4);
+  // The map key names the entry.
+  EXPECT_EQ(items->getItems().at("stop-watch").getKey(), "stop-watch");
+  EXPECT_EQ(items->getItems().at("cut-tail").getKey(), "cut-tail");
+}
+
+TEST_F(InventoryTest, FakeInventoryNeverTouchesTheDisk) {
+  FakeInventory* fake = FakeInventory::create();
+  EXPECT_TRUE(loggedFor("load failed", FakeInventory::kFileName));
+  EXPECT_EQ(fake->getMoney(), 0.0f);
+  fake->setMoney(50);
+  EXPECT_EQ(fake->getMoney(), 0.0f);
+  EXPECT_FALSE(fake->buyItemFromStore("stop-watch", nullptr, 1, 1));
+  RecordingDelegate delegate;
+  fake->setDelegate(&delegate);
+  fake->earnMoney(5);
+  EXPECT_TRUE(delegate.calls.empty());
+
+  EXPECT_EQ(fake->amountForItem("cut-tail"), 2);
+  EXPECT_TRUE(fake->useItem("cut-tail", 1));
+  EXPECT_TRUE(fake->useItem("cut-tail", 1));
+  EXPECT_FALSE(fake->useItem("cut-tail", 1));
+  fake->reset();
+  EXPECT_EQ(fake->amountForItem("cut-tail"), 2);
+
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+class MoneyForScoreTest : public persist_test::PersistTest {};
+
+TEST_F(MoneyForScoreTest, FactorFollowsTheCurrentMode) {
+  struct Earning {
+    GameMode mode;
+    float score;
+    float coins;
+  };
+  const std::vector<Earning> earnings = {{GAME_MODE_CLASSIC, 1000, 5},
+                                         {GAME_MODE_INSANE, 1000, 6},
+                                         {GAME_MODE_LEISURE, 1000, 4},
+                                         {GAME_MODE_CLASSIC, 1234, 1234 * 0.005f},
+                                         {GAME_MODE_CLASSIC, 0, 0}};
+  for (const Earning& earning : earnings) {
+    SCOPED_TRACE(earning.mode);
+    globals::gameSetting()->setGameMode(earning.mode);
+    EXPECT_FLOAT_EQ(MONEY_FOR_SCORE(earning.score), earning.coins);
+  }
+  EXPECT_NEAR(MONEY_FOR_SCORE(1234), 6.17f, 1e-5f);
+}
+
+TEST_F(MoneyForScoreTest, TutorialEarnsAtTheClassicRate) {
+  globals::gameSetting()->setGameMode(GAME_MODE_INSANE);
+  globals::setTutorial(true);
+  EXPECT_FLOAT_EQ(MONEY_FOR_SCORE(1000), 5);
+}
+
+TEST_F(MoneyForScoreTest, UnknownModeEarnsAsClassicAndIsLoggedOnce) {
+  globals::gameSetting()->setIntegerForKey("GameMode", 7);
+  EXPECT_FLOAT_EQ(MONEY_FOR_SCORE(1000), 5);
+  EXPECT_FLOAT_EQ(MONEY_FOR_SCORE(2000), 10);
+  int lines = 0;
+  for (const std::string& line : reports.logLines()) {
+    if (line == "unknown game mode 7, played as classic") ++lines;
+  }
+  EXPECT_EQ(lines, 1);
+}
+
+}  // namespace

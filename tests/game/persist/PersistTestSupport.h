@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace persist_test {
+
+// The bytes of a file as they are on disk ("" when it cannot be read).
+std::string fileBytes(const std::string& path);
+// The bytes of a save file with the scrambling undone: the plain msgpack record.
+std::string plainRecord(const std::string& path);
+// Scrambles a plain record and writes it as the whole file.
+void writePlainRecord(const std::string& path, const std::string& plain);
+
+// "94 90 90 90 90" for the bytes, upper-case hexadecimal pairs separated by spaces.
+std::string hex(const std::string& bytes);
+// The inverse of hex(); spaces between pairs are optional.
+std::string bytes(const std::string& hexText);
+// A raw string as msgpack's old raw forms write it (the forms under test are
+// spelled out by hand in the format tests; this serves records built for input).
+std::string raw(const std::string& text);
+
+// A writable directory of the test's own, and every global instance released at
+// the end, before the fixture checks that the test's objects were all freed.
+class PersistTest : public roost::testing::EngineTest {
+ protected:
+  void TearDown() override;
+
+  std::string file(const std::string& name) const { return dir.file(name); }
+  bool loggedFor(const std::string& line, const std::string& name) const {
+    return reports.logged(line + ": " + file(name));
+  }
+
+  roost::testing::TempDir dir;
+};
+
+}  // namespace persist_test
