@@ -1,5 +1,7 @@
 #include "AudioManager.h"
 
+#include "Globals.h"
+
 #include <utility>
 
 #include "Random.h"
@@ -19,24 +21,6 @@ const char* const kCompletionKey = "musicCompletionCallback";
 constexpr float kCompletionInterval = 0.5f;
 
 }  // namespace
-
-namespace globals {
-
-// The settings store's defaults until the store itself answers here.
-AudioVolumes storedAudioVolumes() {
-  return AudioVolumes{};
-}
-
-AudioManager* audioManager() {
-  static AudioManager* manager = [] {
-    AudioManager* made = AudioManager::create("Sounds/sounds.plist");
-    made->retain();
-    return made;
-  }();
-  return manager;
-}
-
-}  // namespace globals
 
 AudioManager* AudioManager::create(const std::string& catalogueFile, VolumeSource volumes) {
   auto* manager = new AudioManager(std::move(volumes));

@@ -18,13 +18,6 @@ struct AudioVolumes {
   float effect = 0.7f;
 };
 
-namespace globals {
-
-// The volumes kept in the settings store.
-AudioVolumes storedAudioVolumes();
-
-}  // namespace globals
-
 // Background music as an endless shuffle, never the same track twice in a row,
 // and sound effects played by the names of the sound catalogue, so that game
 // code never names sound files. Plays through the current audio engine, looked
@@ -78,11 +71,3 @@ class AudioManager : public roost::Object {
   VolumeSource volumes_;
   int lastMusicIndex_ = -1;
 };
-
-namespace globals {
-
-// The one audio manager, made on first use from "Sounds/sounds.plist" and kept
-// for the life of the process.
-AudioManager* audioManager();
-
-}  // namespace globals

@@ -1,9 +1,11 @@
 #include "Globals.h"
 
+#include "AudioManager.h"
 #include "FakeInventory.h"
 #include "GameSetting.h"
 #include "GameState.h"
 #include "Inventory.h"
+#include "PriceCatalog.h"
 #include "ScoreHistory.h"
 #include "engine/base/Log.h"
 
@@ -24,6 +26,8 @@ struct Instances {
   ModeInstance<ScoreHistory> scoreHistory;
   Inventory* inventory = nullptr;
   FakeInventory* fakeInventory = nullptr;
+  PriceCatalog* priceCatalog = nullptr;
+  AudioManager* audioManager = nullptr;
   bool tutorial = false;
   int reportedUnknownMode = kNoMode;
 };
@@ -102,6 +106,23 @@ Inventory* inventory() {
   return shared.inventory;
 }
 
+PriceCatalog* priceCatalog() {
+  PriceCatalog*& catalog = instances().priceCatalog;
+  if (!catalog) roost::assignRetained(catalog, PriceCatalog::create());
+  return catalog;
+}
+
+AudioManager* audioManager() {
+  AudioManager*& manager = instances().audioManager;
+  if (!manager) roost::assignRetained(manager, AudioManager::create("Sounds/sounds.plist"));
+  return manager;
+}
+
+AudioVolumes storedAudioVolumes() {
+  GameSetting* setting = gameSetting();
+  return AudioVolumes{setting->getMusicVolumn(), setting->getEffectVolumn()};
+}
+
 void resetForTests() {
   Instances& shared = instances();
   releaseInstance(shared.gameSetting);
@@ -109,6 +130,8 @@ void resetForTests() {
   releaseInstance(shared.scoreHistory.object);
   releaseInstance(shared.inventory);
   releaseInstance(shared.fakeInventory);
+  releaseInstance(shared.priceCatalog);
+  releaseInstance(shared.audioManager);
   shared = Instances();
 }
 

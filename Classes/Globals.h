@@ -4,7 +4,10 @@
 
 #include "GameMode.h"
 
+struct AudioVolumes;
+class AudioManager;
 class GameSetting;
+class PriceCatalog;
 class GameState;
 class Inventory;
 class ScoreHistory;
@@ -37,6 +40,15 @@ ScoreHistory* scoreHistory();
 // The real inventory (file "inventory"), or the fake one while the tutorial flag
 // is set. The two are separate instances, each made on first use.
 Inventory* inventory();
+
+// The price of each item, fixed in the program.
+PriceCatalog* priceCatalog();
+
+// Music and sound effects, from the catalogue "Sounds/sounds.plist".
+AudioManager* audioManager();
+// The two volumes kept in the settings store; the audio manager applies them
+// when it is made and whenever the app comes back to the foreground.
+AudioVolumes storedAudioVolumes();
 
 // Releases every instance made here and clears the tutorial flag, so that the
 // next use starts as a fresh process would (for instance on a new writable

@@ -4,21 +4,13 @@
 #include <utility>
 
 #include "SaveFile.h"
+#include "Store.h"
+#include "StoreItem.h"
 #include "engine/base/Assert.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/Inventory";
-
-bool noPriceLookup(Store* /*store*/, const std::string& key, float& /*price*/) {
-  roost::log("no price lookup for %s", key.c_str());
-  return false;
-}
-
-Inventory::PriceLookup& priceLookup() {
-  static Inventory::PriceLookup lookup = noPriceLookup;
-  return lookup;
-}
 
 }  // namespace
 
@@ -83,11 +75,6 @@ MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
 }  // MSGPACK_API_VERSION_NAMESPACE
 }  // namespace msgpack
 
-Inventory::PriceLookup Inventory::setPriceLookup(PriceLookup lookup) {
-  if (!lookup) lookup = noPriceLookup;
-  return std::exchange(priceLookup(), std::move(lookup));
-}
-
 Inventory* Inventory::create(const std::string& name) {
   return roost::finishCreate(new Inventory(name), true);
 }
@@ -123,9 +110,9 @@ void Inventory::earnMoney(float amount) {
 bool Inventory::buyItemFromStore(const std::string& key, Store* store, int amount, float discount) {
   ROOST_CHECK(amount >= 1, kSource, "buyItemFromStore");
   ROOST_CHECK(discount >= 0 && discount <= 1, kSource, "buyItemFromStore");
-  float price = 0;
-  if (!priceLookup()(store, key, price)) return false;
-  const float cost = price * static_cast<float>(amount) * discount;
+  StoreItem* item = store ? store->itemForKey(key) : nullptr;
+  if (!item) return false;
+  const float cost = item->getPrice() * static_cast<float>(amount) * discount;
   if (record_.money < cost) return false;
   const float money = record_.money - cost;
   auto found = record_.items.find(key);

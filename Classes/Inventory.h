@@ -27,13 +27,6 @@ class Inventory : public util::Storage {
     std::map<std::string, InventoryItem> items;
   };
 
-  // Answers the unit price of `key` in the catalogue of `store`, or false when the
-  // catalogue has no such item. Purchases ask it for every price.
-  using PriceLookup = std::function<bool(Store* store, const std::string& key, float& price)>;
-  // The lookup purchases use; until one is set, every lookup answers false (no
-  // item can be bought). Null goes back to that. Answers the lookup it replaced.
-  static PriceLookup setPriceLookup(PriceLookup lookup);
-
   // Binds the file `name` in the writable directory and loads it.
   static Inventory* create(const std::string& name);
 

@@ -10,16 +10,3 @@ PriceCatalog::PriceCatalog()
 float PriceCatalog::getPrice(const std::string& key) {
   return prices_[key];
 }
-
-namespace globals {
-
-PriceCatalog* priceCatalog() {
-  static PriceCatalog* catalog = [] {
-    PriceCatalog* made = PriceCatalog::create();
-    made->retain();
-    return made;
-  }();
-  return catalog;
-}
-
-}  // namespace globals

@@ -22,11 +22,3 @@ class PriceCatalog : public roost::Object {
  private:
   std::map<std::string, float> prices_;
 };
-
-namespace globals {
-
-// The process-wide catalogue, made on first use and kept (retained) until the
-// process ends.
-PriceCatalog* priceCatalog();
-
-}  // namespace globals

@@ -30,15 +30,6 @@ bool removeFile(const std::string& path) {
   return std::remove(path.c_str()) == 0;
 }
 
-bool doesFileExist(const std::string& path) {
-  roost::FileUtils* files = roost::FileUtils::getInstance();
-  bool notify = files->isPopupNotify();
-  files->setPopupNotify(false);
-  bool exists = files->getFileData(path, "rb").has_value();
-  files->setPopupNotify(notify);
-  return exists;
-}
-
 bool readFile(msgpack::unpacker& unpacker, const std::string& path) {
   std::ifstream input(path, std::ios::binary);
   size_t total = 0;

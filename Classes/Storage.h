@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "FileUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
 
@@ -42,9 +43,6 @@ void xorBuffer(char* buffer, int length);
 std::string getWritablePath(const std::string& name);
 // True when the system removed the file.
 bool removeFile(const std::string& path);
-// Whether the engine's file utilities can read the file (asset files too), without
-// the missing-file message.
-bool doesFileExist(const std::string& path);
 
 // Appends the whole file at `path` to the unpacker's buffer. A missing file reads
 // as empty; false only for an I/O error or a file larger than kMaxSaveFileSize.

@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include "Globals.h"
 #include "Localization.h"
 #include "PriceCatalog.h"
 #include "StoreItem.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioManagerFixture.h"
+#include "Globals.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace audio_testing {

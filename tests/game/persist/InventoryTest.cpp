@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "Globals.h"
 #include "Inventory.h"
 #include "PersistTestSupport.h"
+#include "Store.h"
+#include "engine/platform/PlistFixtures.h"
 
 namespace {
 
@@ -32,14 +35,21 @@ class RecordingDelegate : public InventoryDelegate {
 
 class InventoryTest : public persist_test::PersistTest {
  protected:
+  // The catalogue lists only the stop watch, which the fixed prices put at 5 coins.
   void SetUp() override {
-    // The catalogue: stop-watch at 5 coins; it knows no other item.
-    Inventory::setPriceLookup([](Store*, const std::string& key, float& price) {
-      if (key != "stop-watch") return false;
-      price = 5;
-      return true;
-    });
+    const std::string catalogue = file("store.plist");
+    std::ofstream(catalogue) << roost::testing::xmlPlist(
+        "<dict><key>catalog</key><dict><key>stop-watch</key><dict>"
+        "<key>name</key><string>Stop watch</string></dict></dict></dict>");
+    store = Store::create(catalogue);
+    store->retain();
   }
+  void TearDown() override {
+    store->release();
+    PersistTest::TearDown();
+  }
+
+  Store* store = nullptr;
 
   Inventory* inventory() { return Inventory::create(Inventory::kFileName); }
   bool fileExists() const { return std::filesystem::exists(file(Inventory::kFileName)); }
@@ -73,8 +83,7 @@ TEST_F(InventoryTest, BuyingPaysPriceTimesAmountTimesDiscount) {
     Inventory* items = inventory();
     items->setMoney(purchase.money);
     const std::string before = fileBytes(file(Inventory::kFileName));
-    EXPECT_EQ(items->buyItemFromStore("stop-watch", nullptr, 3, purchase.discount),
-              purchase.bought);
+    EXPECT_EQ(items->buyItemFromStore("stop-watch", store, 3, purchase.discount), purchase.bought);
     EXPECT_EQ(items->getMoney(), purchase.moneyAfter);
     if (purchase.bought) {
       EXPECT_EQ(items->amountForItem("stop-watch"), 3);
@@ -91,20 +100,19 @@ TEST_F(InventoryTest, BuyingAddsToTheUnitsOwned) {
   Inventory* items = inventory();
   items->setMoney(100);
   EXPECT_EQ(items->amountForItem("stop-watch"), 2);
-  EXPECT_TRUE(items->buyItemFromStore("stop-watch", nullptr, 3, 1));
+  EXPECT_TRUE(items->buyItemFromStore("stop-watch", store, 3, 1));
   EXPECT_EQ(inventory()->amountForItem("stop-watch"), 5);
 }
 
 TEST_F(InventoryTest, ItemTheCatalogueLacksCannotBeBought) {
   Inventory* items = inventory();
   items->setMoney(100);
-  EXPECT_FALSE(items->buyItemFromStore("omni-egg", nullptr, 1, 1));
+  EXPECT_FALSE(items->buyItemFromStore("omni-egg", store, 1, 1));
   EXPECT_EQ(items->getMoney(), 100.0f);
   EXPECT_TRUE(items->getItems().empty());
 }
 
-TEST_F(InventoryTest, WithoutAPriceLookupNothingCanBeBought) {
-  Inventory::setPriceLookup(nullptr);
+TEST_F(InventoryTest, WithoutAStoreNothingCanBeBought) {
   Inventory* items = inventory();
   items->setMoney(100);
   EXPECT_FALSE(items->buyItemFromStore("stop-watch", nullptr, 1, 1));
@@ -114,8 +122,8 @@ TEST_F(InventoryTest, WithoutAPriceLookupNothingCanBeBought) {
 TEST_F(InventoryTest, BadPurchaseArgumentsAreReported) {
   Inventory* items = inventory();
   items->setMoney(100);
-  items->buyItemFromStore("stop-watch", nullptr, 0, 1);
-  items->buyItemFromStore("stop-watch", nullptr, 1, 1.5f);
+  items->buyItemFromStore("stop-watch", store, 0, 1);
+  items->buyItemFromStore("stop-watch", store, 1, 1.5f);
   ASSERT_EQ(reports.assertions().size(), 2u);
   for (const std::string& text : reports.assertions()) {
     EXPECT_EQ(text.rfind("Classes/Inventory function:buyItemFromStore line:", 0), 0u);
@@ -213,7 +221,10 @@ TEST_F(InventoryTest, FakeInventoryNeverTouchesTheDisk) {
   fake->reset();
   EXPECT_EQ(fake->amountForItem("cut-tail"), 2);
 
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  // Nothing but the fixture's catalogue.
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename(), "store.plist");
+  }
 }
 
 class MoneyForScoreTest : public persist_test::PersistTest {};

@@ -65,7 +65,6 @@ std::string raw(const std::string& text) {
 void PersistTest::TearDown() {
   globals::resetForTests();
   util::Date::setTimeSource(nullptr);
-  Inventory::setPriceLookup(nullptr);
   EngineTest::TearDown();
 }
 

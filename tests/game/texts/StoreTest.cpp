@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Globals.h"
 #include "PriceCatalog.h"
 #include "Store.h"
 #include "StoreItem.h"
