@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;  // SDL_ttf's own declaration
+
+namespace roost {
+
+struct TextImage;
+
+// One TrueType (or OpenType) face at one size, opened through SDL2_ttf.
+// Sizes are points at 72 dpi, so a point is a pixel at content scale 1.
+// Requires SDL_ttf to be initialised (FontCache does that).
+class Font {
+ public:
+  // Null (with a log line naming the file) when it cannot be opened.
+  static std::unique_ptr<Font> open(const std::string& path, int size);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int getSize() const { return size_; }
+  // Distance between the tops of two lines.
+  int getLineHeight() const { return lineHeight_; }
+  // Height of one line's glyphs, from the highest ascent to the lowest descent.
+  int getGlyphHeight() const { return glyphHeight_; }
+  // Width of the UTF-8 text in pixels (0 for the empty text).
+  int measure(const std::string& text) const;
+  // Adds the coverage of the text's glyphs to the image's alpha, the line's
+  // top left corner at (x, y) (pixels, y down), clipped to the image. Where
+  // lines overlap the higher coverage wins.
+  void drawLine(const std::string& text, int x, int y, TextImage& image) const;
+
+ private:
+  Font(TTF_Font* font, int size);
+
+  TTF_Font* font_;
+  int size_;
+  int lineHeight_;
+  int glyphHeight_;
+};
+
+}  // namespace roost

@@ -1,0 +1,48 @@
+#include "engine/text/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/base/Log.h"
+
+namespace roost {
+
+FontCache& FontCache::shared() {
+  static FontCache cache;
+  return cache;
+}
+
+FontCache::~FontCache() {
+  clear();
+}
+
+bool FontCache::ensureLibrary() {
+  if (libraryStarted_) return true;
+  if (TTF_Init() != 0) {
+    log("FontCache: cannot start SDL_ttf: %s", TTF_GetError());
+    return false;
+  }
+  libraryStarted_ = true;
+  return true;
+}
+
+Font* FontCache::font(const std::string& path, int size) {
+  auto key = std::make_pair(path, size);
+  auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second.get();
+  if (!ensureLibrary()) return nullptr;
+  std::unique_ptr<Font> opened = Font::open(path, size);
+  if (!opened) return nullptr;
+  Font* font = opened.get();
+  fonts_.emplace(std::move(key), std::move(opened));
+  return font;
+}
+
+void FontCache::clear() {
+  fonts_.clear();
+  if (libraryStarted_) {
+    TTF_Quit();
+    libraryStarted_ = false;
+  }
+}
+
+}  // namespace roost
