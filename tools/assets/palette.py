@@ -1,0 +1,30 @@
+"""The one palette of the game's pictures: warm, flat, with a dark brown ink."""
+
+from .required import BIRD_COLOURS
+
+INK = (74, 46, 36)
+INK_SOFT = (120, 84, 66)
+CREAM = (255, 248, 234)
+PAPER = (250, 238, 214)
+SAND = (240, 217, 180)
+SAND_DARK = (219, 188, 144)
+WOOD = (190, 128, 78)
+WOOD_DARK = (146, 92, 54)
+WOOD_LIGHT = (222, 166, 110)
+LEAF = (120, 170, 70)
+LEAF_DARK = (84, 132, 52)
+GOLD = (255, 196, 54)
+GOLD_DARK = (212, 140, 22)
+GOLD_LIGHT = (255, 232, 140)
+BEAK = (255, 186, 48)
+CHEEK = (255, 140, 130)
+RED = (226, 84, 70)
+WHITE = (255, 255, 255)
+SKY_TOP = (255, 214, 170)
+SKY_BOTTOM = (255, 243, 224)
+
+ORANGE = BIRD_COLOURS["orange"]
+GREEN = BIRD_COLOURS["green"]
+BLUE = BIRD_COLOURS["blue"]
+PURPLE = BIRD_COLOURS["purple"]
+RAINBOW = [ORANGE, (236, 190, 40), GREEN, BLUE, PURPLE]
