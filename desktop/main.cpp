@@ -1,24 +1,40 @@
-// The desktop program. The window comes with the drawing layer; until then it
-// runs a headless demonstration of the puzzle rules.
+// The desktop program: the game's stand-in for the phone host. It opens a
+// window (or draws offscreen with --frames) and starts the application object
+// the way the phone's first surface creation does.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <string>
 
+#include "HeadlessRun.h"
+#include "Options.h"
 #include "PuzzleDemo.h"
+#include "WindowHost.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Language.h"
 
 int main(int argc, char** argv) {
-  long seed = static_cast<long>(std::time(nullptr));
-  int moves = 40;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-      seed = std::strtol(argv[++i], nullptr, 10);
-    } else if (std::strcmp(argv[i], "--moves") == 0 && i + 1 < argc) {
-      moves = std::atoi(argv[++i]);
-    } else {
-      std::fprintf(stderr, "usage: perch [--seed N] [--moves N]\n");
-      return 2;
-    }
+  DesktopOptions options;
+  std::string error;
+  if (!parseOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "perch: %s\n%s", error.c_str(), usageText());
+    return 2;
   }
-  return runPuzzleDemo(seed, moves);
+  if (options.help) {
+    std::printf("%s", usageText());
+    return 0;
+  }
+  if (options.puzzleDemo) {
+    return runPuzzleDemo(options.seed.value_or(static_cast<long>(std::time(nullptr))),
+                         options.moves);
+  }
+  if (options.language) roost::setLanguageOverride(options.language);
+  if (!options.dataDirectory.empty()) {
+    roost::FileUtils::getInstance()->setWritablePath(options.dataDirectory);
+  }
+  if (options.frames > 0) return runHeadless(options);
+  if (!hasDisplay()) {
+    printNoDisplayHint();
+    return 2;
+  }
+  return runWindow(options);
 }

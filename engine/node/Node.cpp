@@ -184,13 +184,17 @@ void Node::cleanup() {
   for (const RefPtr<Node>& child : childrenSnapshot()) child->cleanup();
 }
 
-void Node::visit() {
+void Node::visit(const AffineTransform& parentToWorld) {
   if (!visible_) return;
-  const std::vector<RefPtr<Node>> children = childrenSnapshot();
-  auto child = children.begin();
-  for (; child != children.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit();
-  draw();
-  for (; child != children.end(); ++child) (*child)->visit();
+  const AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
+  // Drawing must not change the tree, so the children are walked in place
+  // (no copy per node and frame); the bound is read again at every step all the same.
+  size_t index = 0;
+  for (; index < children_->count() && objectAt<Node>(children_, index)->zOrder_ < 0; ++index) {
+    objectAt<Node>(children_, index)->visit(toWorld);
+  }
+  draw(toWorld);
+  for (; index < children_->count(); ++index) objectAt<Node>(children_, index)->visit(toWorld);
 }
 
 }  // namespace roost

@@ -127,11 +127,16 @@ class Node : public Object {
   // Stops all actions and timers of this node and of every node under it.
   virtual void cleanup();
 
-  // --- Drawing (the renderer fills these in)
-  // Nothing for an invisible node; otherwise the children below z 0, then `draw`,
-  // then the other children.
-  virtual void visit();
-  virtual void draw() {}
+  // --- Drawing
+  // Draws the subtree. `parentToWorld` maps the parent's space to design space
+  // (the identity for the root). Nothing for an invisible node; otherwise the
+  // children below z 0, then `draw`, then the other children, each with its
+  // own transform on top of this node's. Drawing must not add, remove or
+  // reorder nodes.
+  virtual void visit(const AffineTransform& parentToWorld);
+  // Draws this node alone; `nodeToWorld` maps its content space to design space.
+  // Subclasses draw through the current renderer (engine/render).
+  virtual void draw(const AffineTransform& /*nodeToWorld*/) {}
 
   // --- Actions
   // Answers the action (null stays null).

@@ -18,6 +18,9 @@ class ColorLayer : public Layer, public ColorOpacity {
   void setOpacity(uint8_t opacity) override { opacity_ = opacity; }
   Color4B getColor4B() const { return {color_.r, color_.g, color_.b, opacity_}; }
 
+  // A rectangle of the content size in the colour; nothing when fully transparent.
+  void draw(const AffineTransform& nodeToWorld) override;
+
  protected:
   ColorLayer() = default;
   bool initWithColor(Color4B color, Size size);

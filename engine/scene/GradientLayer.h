@@ -26,6 +26,17 @@ class GradientLayer : public ColorLayer {
   bool isCompressedInterpolation() const { return compressed_; }
   void setCompressedInterpolation(bool compressed) { compressed_ = compressed; }
 
+  // The colours at the corners, between which drawing blends linearly.
+  struct Corners {
+    Color4B bottomLeft;
+    Color4B bottomRight;
+    Color4B topLeft;
+    Color4B topRight;
+  };
+  Corners cornerColors() const;
+
+  void draw(const AffineTransform& nodeToWorld) override;
+
  protected:
   GradientLayer() = default;
 

@@ -61,10 +61,10 @@ void TransitionScene::cleanup() {
   }
 }
 
-void TransitionScene::visit() {
+void TransitionScene::visit(const AffineTransform& parentToWorld) {
   if (!isVisible()) return;
-  if (Scene* shown = getShownScene()) shown->visit();
-  Scene::visit();
+  if (Scene* shown = getShownScene()) shown->visit(parentToWorld);
+  Scene::visit(parentToWorld);
 }
 
 }  // namespace roost

@@ -27,7 +27,8 @@ class TransitionScene : public Scene {
   void onEnter() override;
   void onExit() override;
   void cleanup() override;
-  void visit() override;
+  // The shown scene first, then the transition's own children (its curtain).
+  void visit(const AffineTransform& parentToWorld) override;
 
   ~TransitionScene() override;
 

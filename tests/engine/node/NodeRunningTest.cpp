@@ -28,7 +28,9 @@ class JournalNode : public Node {
     Node::onExit();
   }
   void update(float) override { journal_->push_back("update " + name_); }
-  void draw() override { journal_->push_back("draw " + name_); }
+  void draw(const AffineTransform& /*nodeToWorld*/) override {
+    journal_->push_back("draw " + name_);
+  }
 
  private:
   JournalNode(std::vector<std::string>* journal, std::string name)
@@ -292,7 +294,7 @@ TEST_F(NodeRunningTest, VisitDrawsVisibleNodesInZOrder) {
   hidden->addChild(JournalNode::create(&journal, "under hidden"));
   hidden->setVisible(false);
   root->addChild(hidden, -2);
-  root->visit();
+  root->visit(AffineTransform::identity());
   EXPECT_EQ(journal,
             (std::vector<std::string>{"draw back", "draw root", "draw middle", "draw front"}));
 }

@@ -1,0 +1,41 @@
+#include "DemoScene.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GradientLayer.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+// Listens for the back key and ends the program, as the menu's quit would.
+class BackKeyLayer : public roost::Layer {
+ public:
+  static BackKeyLayer* create() {
+    auto* layer = new BackKeyLayer();
+    bool ok = layer->init();
+    if (ok) layer->setKeypadEnabled(true);
+    return roost::finishCreate(layer, ok);
+  }
+  void keyBackClicked() override { roost::Director::getInstance()->end(); }
+};
+
+}  // namespace
+
+DemoScene* DemoScene::create() {
+  auto* scene = new DemoScene();
+  return roost::finishCreate(scene, scene->init());
+}
+
+bool DemoScene::init() {
+  if (!Scene::init()) return false;
+  addChild(roost::GradientLayer::create({46, 84, 138, 255}, {14, 24, 44, 255}));
+  for (const DemoSection& section : demoSections()) {
+    roost::ColorLayer* panel = roost::ColorLayer::create(
+        {255, 255, 255, 28}, section.area.size.width, section.area.size.height);
+    panel->setPosition(section.area.origin);
+    addChild(panel);
+    if (roost::Node* content = section.build(section.area)) addChild(content);
+  }
+  addChild(BackKeyLayer::create());
+  return true;
+}

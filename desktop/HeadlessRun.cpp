@@ -1,0 +1,98 @@
+#include "HeadlessRun.h"
+
+#include <time.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "DemoApp.h"
+#include "Drawing.h"
+#include "Options.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/render/GL.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 480;
+
+double cpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU time spent by the whole process (Mesa draws on threads of its own) and
+// by the main thread alone.
+struct CpuClock {
+  double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+};
+
+}  // namespace
+
+int runHeadless(const DesktopOptions& options) {
+  std::unique_ptr<roost::OffscreenContext> context =
+      roost::OffscreenContext::create(kFrameWidth, kFrameHeight);
+  if (!context) {
+    std::fprintf(stderr, "perch: no offscreen drawing context (EGL, Mesa surfaceless)\n");
+    return 1;
+  }
+  auto renderer = std::make_unique<roost::Renderer>();
+  if (!renderer->isReady()) {
+    std::fprintf(stderr, "perch: the drawing programs did not build\n");
+    return 1;
+  }
+  int status = 0;
+  {
+    roost::HeadlessHost host({kFrameWidth, kFrameHeight}, 1.0f / 60);
+    drawing::drawDirectorFramesWith(renderer.get());
+    DemoApp app(options.seed);
+    if (!host.launch(app)) {
+      std::fprintf(stderr, "perch: the app did not launch\n");
+      return 1;
+    }
+    // The first frame loads and uploads the pictures; it is counted apart.
+    double firstProcess = 0;
+    double process = 0;
+    double thread = 0;
+    for (int frame = 0; frame < options.frames; ++frame) {
+      const CpuClock before;
+      host.advanceFrames(1);
+      glFinish();  // the frame's drawing is done, and counted, before the clock reads
+      const CpuClock after;
+      if (frame == 0) {
+        firstProcess = after.process - before.process;
+      } else {
+        process += after.process - before.process;
+        thread += after.thread - before.thread;
+      }
+    }
+    if (!options.screenshot.empty()) {
+      if (roost::savePng(context->readPixels(), options.screenshot)) {
+        std::printf("perch: frame %d written to %s\n", options.frames, options.screenshot.c_str());
+      } else {
+        std::fprintf(stderr, "perch: cannot write %s\n", options.screenshot.c_str());
+        status = 1;
+      }
+    }
+    if (options.stats) {
+      const int measured = options.frames - 1;
+      std::printf("frames: %d of 1/60 s, %d x %d pixels\n", options.frames, kFrameWidth,
+                  kFrameHeight);
+      std::printf("draw calls in the last frame: %u\n", renderer->getDrawCallsLastFrame());
+      std::printf("first frame (loads the pictures): %.2f ms CPU\n", firstProcess * 1e3);
+      if (measured > 0) {
+        std::printf("mean CPU per frame after it: %.3f ms (all threads), %.3f ms (main thread)\n",
+                    process * 1e3 / measured, thread * 1e3 / measured);
+      }
+    }
+    drawing::releaseScenesAndPictures();
+  }
+  renderer.reset();
+  return status;
+}

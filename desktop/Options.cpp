@@ -1,0 +1,149 @@
+#include "Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+bool readLong(const std::string& text, long* value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long parsed = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  *value = parsed;
+  return true;
+}
+
+bool readPositiveInt(const std::string& text, int* value) {
+  long parsed = 0;
+  if (!readLong(text, &parsed) || parsed <= 0 || parsed > 1000000000L) return false;
+  *value = static_cast<int>(parsed);
+  return true;
+}
+
+// An option: its name, whether a value follows, and what it does with it
+// (false: the value is malformed).
+struct OptionRule {
+  const char* name;
+  bool takesValue;
+  std::function<bool(const std::string& value, DesktopOptions* options)> apply;
+};
+
+const std::vector<OptionRule>& rules() {
+  static const std::vector<OptionRule> table = {
+      {"--lang", true,
+       [](const std::string& v, DesktopOptions* o) {
+         if (v == "en") o->language = roost::LanguageType::English;
+         if (v == "zh") o->language = roost::LanguageType::Chinese;
+         return v == "en" || v == "zh";
+       }},
+      {"--data", true,
+       [](const std::string& v, DesktopOptions* o) {
+         o->dataDirectory = v;
+         return !v.empty();
+       }},
+      {"--seed", true,
+       [](const std::string& v, DesktopOptions* o) {
+         long seed = 0;
+         if (!readLong(v, &seed)) return false;
+         o->seed = seed;
+         return true;
+       }},
+      {"--frames", true,
+       [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->frames); }},
+      {"--screenshot", true,
+       [](const std::string& v, DesktopOptions* o) {
+         o->screenshot = v;
+         return !v.empty();
+       }},
+      {"--stats", false,
+       [](const std::string&, DesktopOptions* o) {
+         o->stats = true;
+         return true;
+       }},
+      {"--puzzle-demo", false,
+       [](const std::string&, DesktopOptions* o) {
+         o->puzzleDemo = true;
+         return true;
+       }},
+      {"--moves", true,
+       [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); }},
+      {"--channel", true,
+       [](const std::string& v, DesktopOptions* o) {
+         o->channel = v;
+         return true;
+       }},
+      {"--version-code", true,
+       [](const std::string& v, DesktopOptions* o) {
+         long code = 0;
+         if (!readLong(v, &code) || code < 0 || code > 2147483647L) return false;
+         o->versionCode = static_cast<int>(code);
+         return true;
+       }},
+      {"--online", true,
+       [](const std::string& v, DesktopOptions* o) {
+         size_t equals = v.find('=');
+         if (equals == std::string::npos || equals == 0) return false;
+         o->onlineValues[v.substr(0, equals)] = v.substr(equals + 1);
+         return true;
+       }},
+      {"--help", false,
+       [](const std::string&, DesktopOptions* o) {
+         o->help = true;
+         return true;
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& candidate : rules()) {
+      if (argument == candidate.name) rule = &candidate;
+    }
+    if (!rule) {
+      *error = "unknown option " + argument;
+      return false;
+    }
+    std::string value;
+    if (rule->takesValue) {
+      if (i + 1 >= argc) {
+        *error = argument + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+    }
+    if (!rule->apply(value, options)) {
+      *error = "bad value for " + argument + ": " + value;
+      return false;
+    }
+  }
+  if (!options->screenshot.empty() && options->frames == 0) {
+    *error = "--screenshot needs --frames N";
+    return false;
+  }
+  return true;
+}
+
+const char* usageText() {
+  return "usage: perch [options]\n"
+         "  --lang en|zh            device language\n"
+         "  --data DIR              folder for saved files\n"
+         "  --seed N                seed of the random source (reproducible runs)\n"
+         "  --frames N              run N frames of 1/60 s without a window\n"
+         "  --screenshot FILE.png   with --frames: write the last frame\n"
+         "  --stats                 print draw calls and CPU time per frame\n"
+         "  --channel NAME          distribution channel the host reports\n"
+         "  --version-code N        app version code the host reports\n"
+         "  --online KEY=VALUE      an online configuration value (repeatable)\n"
+         "  --puzzle-demo [--moves N]  the rules in the terminal, no drawing\n"
+         "  --help                  this text\n";
+}

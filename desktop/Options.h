@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Language.h"
+
+// What the command line asked for. Parsing only fills this in; main decides.
+struct DesktopOptions {
+  std::optional<roost::LanguageType> language;  // --lang en|zh
+  std::string dataDirectory;                    // --data DIR
+  std::optional<long> seed;                     // --seed N
+  int frames = 0;                               // --frames N (0: a window)
+  std::string screenshot;                       // --screenshot FILE.png
+  bool stats = false;                           // --stats
+  bool puzzleDemo = false;                      // --puzzle-demo
+  int moves = 40;                               // --moves N, for the puzzle demo
+  bool help = false;                            // --help
+
+  // Values the phone host gives the game; kept for the host bridge.
+  std::string channel;                              // --channel NAME
+  std::optional<int> versionCode;                   // --version-code N
+  std::map<std::string, std::string> onlineValues;  // --online KEY=VALUE, repeatable
+};
+
+// Fills `options` from the arguments; false with `error` set when an argument
+// is unknown, lacks its value or has a value of the wrong form.
+bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error);
+
+// One line per option.
+const char* usageText();

@@ -1,0 +1,298 @@
+#include "WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "DemoApp.h"
+#include "Drawing.h"
+#include "Options.h"
+#include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/GL.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kStartWidth = 800;
+constexpr int kStartHeight = 480;
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kMouseTouchId = 0;
+
+// Window events and input, turned into what the phone host would deliver.
+class WindowSession {
+ public:
+  WindowSession(SDL_Window* window, roost::Application& app) : window_(window), app_(app) {}
+
+  // Handles one event; false when the program should end.
+  bool handle(const SDL_Event& event);
+  void updateFrameSize();
+
+ private:
+  void touch(int id, roost::TouchPhase phase, float frameX, float frameY);
+  void mouse(roost::TouchPhase phase, int windowX, int windowY);
+  void finger(const SDL_TouchFingerEvent& event, roost::TouchPhase phase);
+  void enterBackground();
+  void enterForeground();
+
+  SDL_Window* window_;
+  roost::Application& app_;
+  bool mouseDown_ = false;
+  bool background_ = false;
+  std::map<SDL_FingerID, int> fingerIds_;  // SDL's finger ids → touch ids from 1
+  int nextFingerId_ = 1;
+};
+
+void WindowSession::updateFrameSize() {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  roost::Director::getInstance()->getView().setFrameSize(
+      {static_cast<float>(width), static_cast<float>(height)});
+}
+
+void WindowSession::touch(int id, roost::TouchPhase phase, float frameX, float frameY) {
+  roost::Director* director = roost::Director::getInstance();
+  const roost::Vec2 point = director->getView().frameToDesign({frameX, frameY});
+  director->getTouchDispatcher().handleTouch(id, phase, point);
+}
+
+// Mouse positions are in window units; the frame is in drawable pixels.
+void WindowSession::mouse(roost::TouchPhase phase, int windowX, int windowY) {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GL_GetDrawableSize(window_, &pixelWidth, &pixelHeight);
+  const float scaleX = windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1;
+  const float scaleY = windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1;
+  touch(kMouseTouchId, phase, static_cast<float>(windowX) * scaleX,
+        static_cast<float>(windowY) * scaleY);
+}
+
+void WindowSession::finger(const SDL_TouchFingerEvent& event, roost::TouchPhase phase) {
+  auto found = fingerIds_.find(event.fingerId);
+  if (found == fingerIds_.end()) {
+    if (phase != roost::TouchPhase::Began) return;
+    found = fingerIds_.emplace(event.fingerId, nextFingerId_++).first;
+  }
+  const int id = found->second;
+  if (roost::isFinalPhase(phase)) fingerIds_.erase(found);
+  const roost::Size frame = roost::Director::getInstance()->getView().getFrameSize();
+  touch(id, phase, event.x * frame.width, event.y * frame.height);
+}
+
+void WindowSession::enterBackground() {
+  if (background_) return;
+  background_ = true;
+  app_.applicationDidEnterBackground();
+}
+
+void WindowSession::enterForeground() {
+  if (!background_) return;
+  background_ = false;
+  app_.applicationWillEnterForeground();
+}
+
+bool WindowSession::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          updateFrameSize();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          enterBackground();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          enterForeground();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      enterBackground();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      enterForeground();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        mouseDown_ = true;
+        mouse(roost::TouchPhase::Began, event.button.x, event.button.y);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+        mouse(roost::TouchPhase::Moved, event.motion.x, event.motion.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+          mouseDown_) {
+        mouseDown_ = false;
+        mouse(roost::TouchPhase::Ended, event.button.x, event.button.y);
+      }
+      break;
+    case SDL_FINGERDOWN:
+      finger(event.tfinger, roost::TouchPhase::Began);
+      break;
+    case SDL_FINGERMOTION:
+      finger(event.tfinger, roost::TouchPhase::Moved);
+      break;
+    case SDL_FINGERUP:
+      finger(event.tfinger, roost::TouchPhase::Ended);
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        roost::Director::getInstance()->dispatchBackKey();
+      } else if (event.key.keysym.sym == SDLK_MENU) {
+        roost::Director::getInstance()->dispatchMenuKey();
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+struct SdlWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~SdlWindow() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+bool openWindow(SdlWindow* sdl) {
+  // Touches stay touches and the mouse stays one touch: no synthesised copies.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "perch: no video: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  sdl->window = SDL_CreateWindow(
+      "Perch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!sdl->window) {
+    std::fprintf(stderr, "perch: no window: %s\n", SDL_GetError());
+    return false;
+  }
+  sdl->context = SDL_GL_CreateContext(sdl->window);
+  if (!sdl->context) {
+    std::fprintf(stderr, "perch: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
+    return false;
+  }
+  // Vsync where the display has it; the loop below paces the frames anyway.
+  SDL_GL_SetSwapInterval(1);
+  roost::log("OpenGL: %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+}  // namespace
+
+bool hasDisplay() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+void printNoDisplayHint() {
+  std::fprintf(stderr,
+               "perch: no display to open a window on. Run it under a virtual display:\n"
+               "  xvfb-run -a build/release/desktop/perch\n"
+               "or without any window, drawing offscreen:\n"
+               "  build/release/desktop/perch --frames 120 --screenshot out.png\n");
+}
+
+int runWindow(const DesktopOptions& options) {
+  SdlWindow sdl;
+  if (!openWindow(&sdl)) {
+    printNoDisplayHint();
+    return 2;
+  }
+  auto renderer = std::make_unique<roost::Renderer>();
+  if (!renderer->isReady()) {
+    std::fprintf(stderr, "perch: the drawing programs did not build\n");
+    return 1;
+  }
+  roost::Director* director = roost::Director::getInstance();
+  DemoApp app(options.seed);
+  WindowSession session(sdl.window, app);
+  session.updateFrameSize();
+  drawing::drawDirectorFramesWith(renderer.get());
+  if (!app.run()) {
+    std::fprintf(stderr, "perch: the app did not launch\n");
+    drawing::releaseScenesAndPictures();
+    return 1;
+  }
+
+  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto period = static_cast<Uint64>(kFrameSeconds / tick);
+  const Uint64 started = SDL_GetPerformanceCounter();
+  Uint64 last = started;
+  // Frames start on a fixed schedule, so that waits rounded to whole
+  // milliseconds still average 60 frames per second.
+  Uint64 nextFrame = last + period;
+  bool running = true;
+  uint64_t frames = 0;  // drawn and shown
+  while (running && !director->hasEnded()) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (!session.handle(event)) running = false;
+    }
+    if (!running) director->end();
+    // Real time between frames, but never a leap that would jump animations.
+    const double dt = std::min(0.1, static_cast<double>(frameStart - last) * tick);
+    last = frameStart;
+    director->mainLoop(static_cast<float>(dt));
+    if (director->isAnimating() && !director->hasEnded()) {
+      SDL_GL_SwapWindow(sdl.window);
+      ++frames;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < nextFrame) {
+      SDL_Delay(static_cast<Uint32>(static_cast<double>(nextFrame - now) * tick * 1000));
+      nextFrame += period;
+    } else {
+      nextFrame = now + period;  // late: start again from now rather than rush
+    }
+  }
+  const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) * tick;
+  drawing::releaseScenesAndPictures();
+  renderer.reset();
+  if (seconds > 0) {
+    std::printf("perch: %llu frames in %.1f s (%.1f per second)\n",
+                static_cast<unsigned long long>(frames), seconds,
+                static_cast<double>(frames) / seconds);
+  }
+  return 0;
+}

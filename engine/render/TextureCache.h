@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+
+namespace roost {
+
+class Texture2D;
+
+// Pictures loaded from files, one texture per full path, kept (retained) until
+// removed. One process-wide instance.
+class TextureCache {
+ public:
+  static TextureCache& current();
+
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture of the picture file (resolved through FileUtils), loaded on
+  // first use. Null, with a log line, when it cannot be loaded.
+  Texture2D* addImage(const std::string& path);
+  // The cached texture of the file, or null; never loads.
+  Texture2D* textureForKey(const std::string& path) const;
+  void removeTexture(Texture2D* texture);
+  void removeTextureForKey(const std::string& path);
+  // Drops the textures that nothing else holds.
+  void removeUnusedTextures();
+  void removeAllTextures();
+  size_t count() const { return textures_.size(); }
+
+ private:
+  TextureCache() = default;
+
+  std::map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace roost

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Options.h"
+
+namespace {
+
+bool parse(std::vector<const char*> arguments, DesktopOptions* options, std::string* error) {
+  arguments.insert(arguments.begin(), "perch");
+  return parseOptions(static_cast<int>(arguments.size()), arguments.data(), options, error);
+}
+
+TEST(DesktopOptionsTest, ReadsEveryOptionIntoItsField) {
+  DesktopOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--lang", "zh", "--data", "saves", "--seed", "-12", "--frames", "120",
+                     "--screenshot", "out.png", "--stats", "--channel", "store", "--version-code",
+                     "31", "--online", "ad=on", "--online", "url=a=b"},
+                    &options, &error))
+      << error;
+  EXPECT_EQ(options.language, roost::LanguageType::Chinese);
+  EXPECT_EQ(options.dataDirectory, "saves");
+  EXPECT_EQ(options.seed, -12);
+  EXPECT_EQ(options.frames, 120);
+  EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_TRUE(options.stats);
+  EXPECT_EQ(options.channel, "store");
+  EXPECT_EQ(options.versionCode, 31);
+  EXPECT_EQ(options.onlineValues.at("ad"), "on");
+  EXPECT_EQ(options.onlineValues.at("url"), "a=b");
+  EXPECT_FALSE(options.puzzleDemo);
+}
+
+TEST(DesktopOptionsTest, NothingGivenMeansAWindowWithDefaults) {
+  DesktopOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({}, &options, &error));
+  EXPECT_EQ(options.frames, 0);
+  EXPECT_FALSE(options.language.has_value());
+  EXPECT_FALSE(options.seed.has_value());
+  EXPECT_EQ(options.moves, 40);
+}
+
+struct Refusal {
+  std::vector<const char*> arguments;
+  std::string error;
+};
+
+TEST(DesktopOptionsTest, RefusesWhatItCannotUse) {
+  const Refusal cases[] = {
+      {{"--window"}, "unknown option --window"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "12x"}, "bad value for --seed: 12x"},
+      {{"--lang", "fr"}, "bad value for --lang: fr"},
+      {{"--frames", "0"}, "bad value for --frames: 0"},
+      {{"--online", "=value"}, "bad value for --online: =value"},
+      {{"--online", "novalue"}, "bad value for --online: novalue"},
+      {{"--version-code", "-1"}, "bad value for --version-code: -1"},
+      {{"--screenshot", "out.png"}, "--screenshot needs --frames N"},
+  };
+  for (const Refusal& c : cases) {
+    DesktopOptions options;
+    std::string error;
+    EXPECT_FALSE(parse(c.arguments, &options, &error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace

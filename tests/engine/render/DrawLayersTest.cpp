@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "ImageCompare.h"
+#include "RenderFixture.h"
+#include "engine/render/DrawPrimitives.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GradientLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+
+namespace roost {
+namespace {
+
+using testing::colorNear;
+using testing::pixelAtPoint;
+
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+using DrawLayersTest = testing::RenderTest;
+
+TEST_F(DrawLayersTest, ColourAndGradientLayersBlendOverEachOther) {
+  ASSERT_TRUE(open({64, 48}, {64, 48}));
+  Scene* root = Scene::create();
+  root->addChild(ColorLayer::create({0, 0, 255, 255}));
+  ColorLayer* veil = ColorLayer::create({255, 0, 0, 128}, 32, 24);
+  root->addChild(veil);
+  GradientLayer* fall = GradientLayer::create({0, 255, 0, 255}, {0, 0, 0, 255});
+  fall->setContentSize({16, 48});
+  fall->setPosition(32, 0);
+  root->addChild(fall);
+  GradientLayer* slant = GradientLayer::create({255, 255, 255, 0}, {255, 255, 0, 255}, {1, 1});
+  slant->setContentSize({16, 16});
+  slant->setPosition(48, 32);
+  root->addChild(slant);
+  const RgbaImage frame = drawFrame(root);
+
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 8, 8), {128, 0, 127, 255}));
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 8, 30), {0, 0, 255, 255}));
+  // The vertical gradient: green at the top, black at the bottom, linear between
+  // (a row's centre at y + 0.5 of 48).
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 40, 40), {0, 215, 0, 255}, 3));
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 40, 24), {0, 130, 0, 255}, 3));
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 40, 0), {0, 3, 0, 255}, 3));
+  // The slanted one, clear at its lower left and opaque yellow at its upper
+  // right: half way on its cross diagonal, half-transparent pale yellow over
+  // blue; half a pixel in from the clear corner, one sixteenth of that.
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 55, 40), {128, 128, 191, 255}, 3));
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 48, 32), {8, 8, 251, 255}, 3));
+  EXPECT_EQ(renderer->getDrawCallsLastFrame(), 4u);
+  EXPECT_TRUE(testing::matchesReference(frame, "color-layers"));
+}
+
+TEST_F(DrawLayersTest, TheDesignAreaFillsTheViewportAndTheBordersStayBlack) {
+  // 80 × 40 shown in 160 × 60: scale 1.5, so 120 × 60 with 20 pixels each side.
+  ASSERT_TRUE(open({160, 60}, {80, 40}));
+  Scene* root = Scene::create();
+  root->addChild(ColorLayer::create({255, 0, 0, 255}));
+  struct Dots : Node {
+    void draw(const AffineTransform& toWorld) override {
+      const Vec2 dot(40, 20);
+      drawPoints(&dot, 1, 4, {0, 255, 0, 255}, toWorld);
+    }
+  };
+  auto* dots = new Dots();
+  root->addChild(dots);
+  dots->release();
+  const RgbaImage frame = drawFrame(root);
+
+  EXPECT_EQ(renderer->getPixelsPerPoint(), 1.5f);
+  for (int y : {0, 30, 59}) {
+    EXPECT_EQ(pixelAtPoint(frame, 19, y), kBlack) << y;
+    EXPECT_EQ(pixelAtPoint(frame, 20, y), (Color4B{255, 0, 0, 255})) << y;
+    EXPECT_EQ(pixelAtPoint(frame, 139, y), (Color4B{255, 0, 0, 255})) << y;
+    EXPECT_EQ(pixelAtPoint(frame, 140, y), kBlack) << y;
+  }
+  // A point 4 design points wide is 6 pixels wide, centred on (80, 30).
+  EXPECT_EQ(pixelAtPoint(frame, 77, 30), (Color4B{0, 255, 0, 255}));
+  EXPECT_EQ(pixelAtPoint(frame, 82, 30), (Color4B{0, 255, 0, 255}));
+  EXPECT_EQ(pixelAtPoint(frame, 76, 30), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(pixelAtPoint(frame, 83, 30), (Color4B{255, 0, 0, 255}));
+}
+
+class FadeTest : public testing::RenderTest {
+ protected:
+  static Scene* filled(Color4B color) {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(color));
+    return scene;
+  }
+};
+
+TEST_F(FadeTest, HalfwayIsAllCurtainAndThenTheNewSceneShowsThrough) {
+  ASSERT_TRUE(open({64, 48}, {64, 48}));
+  drawDirectorFrames();
+  Director* director = Director::getInstance();
+  director->runWithScene(filled({255, 0, 0, 255}));
+  director->mainLoop(1.0f / 60);
+  EXPECT_EQ(pixelAtPoint(readFrame(), 10, 10), (Color4B{255, 0, 0, 255}));
+
+  Scene* incoming = filled({0, 255, 0, 255});
+  ColorLayer* stripe = ColorLayer::create({0, 0, 255, 255}, 16, 48);
+  stripe->setPosition(40, 0);
+  incoming->addChild(stripe);
+  TransitionFade* fade = TransitionFade::create(1.0f, incoming);
+  fade->retain();
+  director->replaceScene(fade);
+  int frames = 0;
+  while (frames < 60 && !(fade->getCurtain() && fade->getCurtain()->getOpacity() == 255)) {
+    director->mainLoop(1.0f / 60);
+    ++frames;
+  }
+  ASSERT_EQ(fade->getCurtain()->getOpacity(), 255) << "the curtain never closed";
+  EXPECT_LE(frames, 32);
+  RgbaImage halfway = readFrame();
+  for (int y = 0; y < halfway.height; ++y) {
+    for (int x = 0; x < halfway.width; ++x)
+      ASSERT_EQ(halfway.pixelAt(x, y), kBlack) << x << ", " << y;
+  }
+
+  for (int frame = 0; frame < 6; ++frame) director->mainLoop(1.0f / 60);
+  EXPECT_EQ(fade->getShownScene(), incoming);
+  const int curtain = fade->getCurtain()->getOpacity();
+  ASSERT_LT(curtain, 255);
+  const RgbaImage after = readFrame();
+  EXPECT_TRUE(colorNear(pixelAtPoint(after, 10, 10),
+                        {0, static_cast<unsigned char>(255 - curtain), 0, 255}));
+  EXPECT_TRUE(testing::matchesReference(after, "fade-just-after-halfway"));
+  fade->release();
+}
+
+}  // namespace
+}  // namespace roost
