@@ -1,31 +1,52 @@
 #include "DemoApp.h"
 
+#include "AudioManager.h"
 #include "DemoScene.h"
+#include "Globals.h"
 #include "Random.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+
+DemoApp::~DemoApp() {
+  if (soundOpened_) roost::AudioEngine::setCurrent(nullptr);
+}
 
 bool DemoApp::applicationDidFinishLaunching() {
   roost::Director* director = roost::Director::getInstance();
   director->getView().setDesignResolutionSize({800, 480}, roost::ResolutionPolicy::ShowAll);
+  long seed = 0;
   if (seed_) {
-    util::seedRandom(*seed_);
-    roost::log("random seed %ld (given)", *seed_);
+    seed = *seed_;
+    util::seedRandom(seed);
+    roost::log("random seed %ld (given)", seed);
   } else {
-    roost::log("random seed %ld", util::seedRandomWithTime());
+    seed = util::seedRandomWithTime();
+    roost::log("random seed %ld", seed);
   }
-  DemoScene* scene = DemoScene::create();
+  if (sound_ == Sound::On) {
+    // A silent engine when no device opens: the game runs on without sound.
+    roost::AudioEngine::setCurrent(roost::SdlMixerAudioEngine::open());
+    soundOpened_ = true;
+  }
+  AudioManager* audio = globals::audioManager();
+  audio->preloadEffects();
+  audio->playRandomMusic();
+  DemoScene* scene = DemoScene::create({static_cast<uint64_t>(seed)});
   if (!scene) return false;
   director->runWithScene(scene);
   return true;
 }
 
 void DemoApp::applicationDidEnterBackground() {
-  roost::log("DemoApp: in the background, drawing stopped");
+  roost::log("DemoApp: in the background, music paused and drawing stopped");
+  roost::AudioEngine::current().pauseBackgroundMusic();
   roost::Director::getInstance()->stopAnimation();
 }
 
 void DemoApp::applicationWillEnterForeground() {
   roost::log("DemoApp: back in the foreground, drawing again");
   roost::Director::getInstance()->startAnimation();
+  roost::AudioEngine::current().resumeBackgroundMusic();
 }

@@ -5,12 +5,19 @@
 #include "engine/app/Application.h"
 
 // The application object the desktop program starts until the game's own one
-// exists: it sets the design resolution, seeds the random source and runs the
-// demo scene. Going to the background stops drawing; coming back starts it.
+// exists. Its launch handler does what the game's will: the design resolution
+// (800 × 480, all of it shown), the random source seeded (the given seed, else
+// the time), the sound engine opened (unless silent), the effects preloaded and
+// a random piece of music started; then it runs the demo scene, whose particles
+// take their seeds from the same seed. Going to the background pauses the music
+// and stops drawing; coming back starts both again.
 class DemoApp : public roost::Application {
  public:
-  // Without a seed the random source is seeded with the time.
-  explicit DemoApp(std::optional<long> seed) : seed_(seed) {}
+  enum class Sound { On, Silent };
+
+  DemoApp(std::optional<long> seed, Sound sound) : seed_(seed), sound_(sound) {}
+  // Puts the silent engine back when this app opened the sound device.
+  ~DemoApp() override;
 
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
@@ -18,4 +25,6 @@ class DemoApp : public roost::Application {
 
  private:
   std::optional<long> seed_;
+  Sound sound_;
+  bool soundOpened_ = false;
 };

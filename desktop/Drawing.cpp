@@ -1,5 +1,6 @@
 #include "Drawing.h"
 
+#include "engine/math/AffineTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -7,10 +8,33 @@
 
 namespace drawing {
 
-void drawDirectorFramesWith(roost::Renderer* renderer) {
-  roost::Director::getInstance()->setDrawHook([renderer](roost::Node* scene) {
-    renderer->drawScene(scene, roost::Director::getInstance()->getView());
-  });
+namespace {
+constexpr const char* kOverlayFont = "Fonts/LilitaOne.ttf";
+constexpr int kOverlayFontSize = 13;
+}  // namespace
+
+DebugDisplay::DebugDisplay(bool shown) : shown_(shown) {}
+
+void DebugDisplay::drawFrame(roost::Renderer& renderer, roost::Node* scene) {
+  roost::Director* director = roost::Director::getInstance();
+  renderer.beginFrame(director->getView());
+  if (scene) scene->visit(roost::AffineTransform::identity());
+  const unsigned sceneDrawCalls = renderer.getDrawCallsThisFrame();
+  if (shown_) {
+    if (!overlay_) {
+      overlay_ = roost::StatsOverlay::create(kOverlayFont, kOverlayFontSize,
+                                             director->getWinSize().height);
+    }
+    overlay_->refresh(stats_);
+    overlay_->visit(roost::AffineTransform::identity());
+  }
+  renderer.endFrame();
+  stats_.frameEnded(sceneDrawCalls);
+}
+
+void drawDirectorFramesWith(roost::Renderer* renderer, DebugDisplay* display) {
+  roost::Director::getInstance()->setDrawHook(
+      [renderer, display](roost::Node* scene) { display->drawFrame(*renderer, scene); });
 }
 
 void releaseScenesAndPictures() {

@@ -1,7 +1,7 @@
 #include "HeadlessRun.h"
 
-#include <time.h>
-
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -14,24 +14,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/FrameStats.h"
 
 namespace {
 
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 480;
-
-double cpuSeconds(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// CPU time spent by the whole process (Mesa draws on threads of its own) and
-// by the main thread alone.
-struct CpuClock {
-  double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-  double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-};
 
 }  // namespace
 
@@ -50,8 +38,11 @@ int runHeadless(const DesktopOptions& options) {
   int status = 0;
   {
     roost::HeadlessHost host({kFrameWidth, kFrameHeight}, 1.0f / 60);
-    drawing::drawDirectorFramesWith(renderer.get());
-    DemoApp app(options.seed);
+    // Figures only: the overlay would add its own drawing to what is measured.
+    drawing::DebugDisplay display(false);
+    drawing::drawDirectorFramesWith(renderer.get(), &display);
+    // Frames without a window make no sound.
+    DemoApp app(options.seed, DemoApp::Sound::Silent);
     if (!host.launch(app)) {
       std::fprintf(stderr, "perch: the app did not launch\n");
       return 1;
@@ -60,11 +51,18 @@ int runHeadless(const DesktopOptions& options) {
     double firstProcess = 0;
     double process = 0;
     double thread = 0;
+    unsigned fewestCalls = ~0u;
+    unsigned mostCalls = 0;
+    uint64_t allCalls = 0;
     for (int frame = 0; frame < options.frames; ++frame) {
-      const CpuClock before;
+      const roost::CpuTimes before = roost::CpuTimes::now();
       host.advanceFrames(1);
       glFinish();  // the frame's drawing is done, and counted, before the clock reads
-      const CpuClock after;
+      const roost::CpuTimes after = roost::CpuTimes::now();
+      const unsigned calls = renderer->getDrawCallsLastFrame();
+      fewestCalls = std::min(fewestCalls, calls);
+      mostCalls = std::max(mostCalls, calls);
+      allCalls += calls;
       if (frame == 0) {
         firstProcess = after.process - before.process;
       } else {
@@ -84,7 +82,11 @@ int runHeadless(const DesktopOptions& options) {
       const int measured = options.frames - 1;
       std::printf("frames: %d of 1/60 s, %d x %d pixels\n", options.frames, kFrameWidth,
                   kFrameHeight);
-      std::printf("draw calls in the last frame: %u\n", renderer->getDrawCallsLastFrame());
+      std::printf(
+          "draw calls in the last frame: %u (per frame over the run: %u to %u, mean %.1f)\n",
+          renderer->getDrawCallsLastFrame(), fewestCalls, mostCalls,
+          static_cast<double>(allCalls) / options.frames);
+      std::printf("overlay: %s\n", display.text().c_str());
       std::printf("first frame (loads the pictures): %.2f ms CPU\n", firstProcess * 1e3);
       if (measured > 0) {
         std::printf("mean CPU per frame after it: %.3f ms (all threads), %.3f ms (main thread)\n",

@@ -27,7 +27,8 @@ constexpr int kMouseTouchId = 0;
 // Window events and input, turned into what the phone host would deliver.
 class WindowSession {
  public:
-  WindowSession(SDL_Window* window, roost::Application& app) : window_(window), app_(app) {}
+  WindowSession(SDL_Window* window, roost::Application& app, drawing::DebugDisplay& display)
+      : window_(window), app_(app), display_(display) {}
 
   // Handles one event; false when the program should end.
   bool handle(const SDL_Event& event);
@@ -42,6 +43,7 @@ class WindowSession {
 
   SDL_Window* window_;
   roost::Application& app_;
+  drawing::DebugDisplay& display_;
   bool mouseDown_ = false;
   bool background_ = false;
   std::map<SDL_FingerID, int> fingerIds_;  // SDL's finger ids → touch ids from 1
@@ -163,6 +165,8 @@ bool WindowSession::handle(const SDL_Event& event) {
         roost::Director::getInstance()->dispatchBackKey();
       } else if (event.key.keysym.sym == SDLK_MENU) {
         roost::Director::getInstance()->dispatchMenuKey();
+      } else if (event.key.keysym.sym == SDLK_F3) {
+        display_.setShown(!display_.isShown());
       }
       break;
     default:
@@ -244,10 +248,11 @@ int runWindow(const DesktopOptions& options) {
     return 1;
   }
   roost::Director* director = roost::Director::getInstance();
-  DemoApp app(options.seed);
-  WindowSession session(sdl.window, app);
+  DemoApp app(options.seed, DemoApp::Sound::On);
+  drawing::DebugDisplay display(options.stats);
+  WindowSession session(sdl.window, app, display);
   session.updateFrameSize();
-  drawing::drawDirectorFramesWith(renderer.get());
+  drawing::drawDirectorFramesWith(renderer.get(), &display);
   if (!app.run()) {
     std::fprintf(stderr, "perch: the app did not launch\n");
     drawing::releaseScenesAndPictures();

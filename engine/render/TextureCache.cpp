@@ -24,6 +24,15 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   return texture;
 }
 
+Texture2D* TextureCache::addTexture(const std::string& key, Texture2D* texture) {
+  if (!texture) return nullptr;
+  const std::string fullKey = FileUtils::getInstance()->fullPathForFilename(key);
+  auto found = textures_.find(fullKey);
+  if (found != textures_.end()) return found->second.get();
+  textures_.emplace(fullKey, texture);
+  return texture;
+}
+
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
   auto found = textures_.find(FileUtils::getInstance()->fullPathForFilename(path));
   return found == textures_.end() ? nullptr : found->second.get();

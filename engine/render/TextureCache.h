@@ -21,6 +21,10 @@ class TextureCache {
   // The texture of the picture file (resolved through FileUtils), loaded on
   // first use. Null, with a log line, when it cannot be loaded.
   Texture2D* addImage(const std::string& path);
+  // Keeps a texture made otherwise (from pixels, say) under a key of the
+  // caller's choosing, so that nodes asking for it share one texture. A key
+  // already in use keeps its texture, which is answered; null stays null.
+  Texture2D* addTexture(const std::string& key, Texture2D* texture);
   // The cached texture of the file, or null; never loads.
   Texture2D* textureForKey(const std::string& path) const;
   void removeTexture(Texture2D* texture);
