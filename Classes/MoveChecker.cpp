@@ -1,6 +1,8 @@
 #include "MoveChecker.h"
 
 #include "Color.h"
+#include "GOBoard.h"
+#include "GOString.h"
 #include "Index2i.h"
 #include "Matrixi.h"
 #include "engine/base/Log.h"
@@ -9,6 +11,16 @@ namespace {
 // Any value but kEmptyCell keeps a chain from passing a cell twice.
 constexpr int kUsedMark = 0;
 }  // namespace
+
+bool MoveChecker::willBoardContainString(const GOBoard* board, const GOString* string) {
+  if (!board || !string || !board->getColorMatrix()) {
+    roost::log("MoveChecker::willBoardContainString: no board or no string");
+    return false;
+  }
+  const Matrixi* colors = board->getColorMatrix();
+  Matrixi* scratch = Matrixi::create(colors->getWidth(), colors->getHeight(), colors->getData());
+  return checkMatrixWithMove(scratch, string->getSize());
+}
 
 bool MoveChecker::checkMatrixWithMove(Matrixi* matrix, int move) {
   if (!matrix) {

@@ -1,5 +1,7 @@
 #pragma once
 
+class GOBoard;
+class GOString;
 class Index2i;
 class Matrixi;
 
@@ -13,6 +15,10 @@ class Matrixi;
 class MoveChecker {
  public:
   MoveChecker() = delete;
+
+  // Whether the string, at its current size, can be laid on the board. The
+  // search runs on a copy; the board's own matrix is never changed.
+  static bool willBoardContainString(const GOBoard* board, const GOString* string);
 
   // Start cells are tried x outer, y inner; the first chain found ends the search.
   static bool checkMatrixWithMove(Matrixi* matrix, int move);

@@ -1,0 +1,192 @@
+#include "BoardTestSupport.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Arrayi.h"
+#include "BatchNodeCache.h"
+#include "Color.h"
+#include "GOBird.h"
+#include "GOBoard.h"
+#include "GOString.h"
+#include "Globals.h"
+#include "Index2i.h"
+#include "Matrixi.h"
+#include "ObjectArray.h"
+#include "ParticleSystemCache.h"
+#include "PuzzleTestSupport.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/particles/EmitterConfig.h"
+#include "engine/particles/ParticleBatchNode.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatchNode.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace board_test {
+
+namespace {
+
+constexpr char kSymbols[] = "ogbp*";
+
+std::vector<std::string>& savedRoots() {
+  static std::vector<std::string> roots;
+  return roots;
+}
+
+}  // namespace
+
+void ResourceTest::SetUpTestSuite() {
+  roost::FileUtils* files = roost::FileUtils::getInstance();
+  savedRoots() = files->getSearchPaths();
+  files->setSearchPaths({PERCH_RESOURCE_DIR});
+  // Drained here, so that what the caches keep is all that stays.
+  roost::AutoreleasePool pool;
+  roost::SpriteFrameCache::current().addSpriteFramesWithFile(kSheet);
+  for (const char* emitter : {kVanishEmitter, kWindEmitter}) {
+    roost::TextureCache::current().addImage(roost::EmitterConfig::fromFile(emitter).texturePath);
+  }
+  BatchNodeCache::sharedInstance();
+  ParticleSystemCache::sharedInstance();
+}
+
+void ResourceTest::TearDownTestSuite() {
+  roost::FileUtils::getInstance()->setSearchPaths(savedRoots());
+}
+
+ResourceTest::ResourceTest() {
+  auto recording = std::make_unique<roost::RecordingAudioEngine>();
+  audio = recording.get();
+  previousAudio_ = roost::AudioEngine::setCurrent(std::move(recording));
+}
+
+ResourceTest::~ResourceTest() {
+  roost::AudioEngine::setCurrent(std::move(previousAudio_));
+}
+
+void ResourceTest::emptyCaches() {
+  BatchNodeCache::sharedInstance()->setCache(roost::Dictionary::create());
+  ParticleSystemCache::sharedInstance()->clear();
+}
+
+void ResourceTest::TearDown() {
+  roost::Director::getInstance()->purge();
+  emptyCaches();
+  globals::resetForTests();
+  EngineTest::TearDown();
+  EXPECT_EQ(roost::ActionManager::current().targetCount(), 0u) << "actions left behind";
+  EXPECT_EQ(roost::Scheduler::current().targetCount(), 0u) << "timers left behind";
+  roost::ActionManager::current().removeAllActions();
+  roost::Scheduler::current().unscheduleAll();
+}
+
+void BoardTest::SetUp() {
+  scene = roost::Scene::create();
+  BatchNodeCache* batches = BatchNodeCache::sharedInstance();
+  ParticleSystemCache::sharedInstance()->clear();
+  vanishBatch = batches->particleBatchNode(kVanishEmitter, true);
+  scene->addChild(batches->spriteBatchNode(kSheet, true));
+  scene->addChild(vanishBatch);
+  roost::Director::getInstance()->runWithScene(scene);
+  host.advanceFrames(1);
+  ASSERT_EQ(roost::Director::getInstance()->getRunningScene(), scene);
+}
+
+void BoardTest::TearDown() {
+  for (roost::Object* object : kept_) object->release();
+  kept_.clear();
+  ResourceTest::TearDown();
+}
+
+GOBoard* BoardTest::makeBoard(const Rows& rows) {
+  GOBoard* board = keep(GOBoard::create(7, 7));
+  board->setPosition(245, 0.5f);
+  Matrixi* colors = puzzle_test::boardFromRows(rows);
+  if (colors->getWidth() == 7 && colors->getHeight() == 7) board->setColorMatrix(colors);
+  return board;
+}
+
+GOString* BoardTest::makeString(int length, const std::string& colors) {
+  GOString* string = keep(GOString::create(length));
+  string->setPosition(171, 218);
+  if (!colors.empty()) {
+    Arrayi* array = Arrayi::create(length, kEmptyCell);
+    for (int i = 0; i < length && i < static_cast<int>(colors.size()); ++i) {
+      const char* symbol = std::strchr(kSymbols, colors[static_cast<size_t>(i)]);
+      array->setValue(symbol ? static_cast<int>(symbol - kSymbols) : kEmptyCell, i);
+    }
+    string->setColorArray(array);
+  }
+  return string;
+}
+
+namespace {
+
+char shownSymbol(const GOBird* bird) {
+  const roost::Sprite* sprite = bird->getSprite();
+  if (!sprite->isVisible()) return '.';
+  for (int color = 0; color < kColorCount; ++color) {
+    const roost::SpriteFrame* frame =
+        roost::SpriteFrameCache::current().spriteFrameByName(GOBird::frameNameOfColor(color));
+    if (sprite->isFrameDisplayed(frame)) return kSymbols[color];
+  }
+  return '?';
+}
+
+}  // namespace
+
+Rows shownBoard(const GOBoard* board) {
+  Rows rows;
+  for (int y = board->getHeight() - 1; y >= 0; --y) {
+    std::string row;
+    for (int x = 0; x < board->getWidth(); ++x) {
+      row += shownSymbol(roost::objectAt<GOBird>(board->getBirdMatrix(),
+                                                 static_cast<size_t>(x + y * board->getWidth())));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string shownString(const GOString* string) {
+  std::string shown;
+  for (roost::Object* item : *string->getBirdArray()) {
+    const roost::Sprite* sprite = static_cast<GOBird*>(item)->getSprite();
+    if (!sprite->isVisible()) {
+      shown += '_';
+    } else if (std::fabs(sprite->getScale() - GOString::kNextBirdScale) < 1e-4f) {
+      shown += '+';
+    } else if (std::fabs(sprite->getScale() - GOString::kBirdScale) < 1e-4f) {
+      shown += 'o';
+    } else {
+      shown += '?';
+    }
+  }
+  return shown;
+}
+
+std::string stringColors(const GOString* string) {
+  std::string colors;
+  const Arrayi* array = string->getColorArray();
+  for (int i = 0; i < array->getSize(); ++i) {
+    const int color = array->valueAt(i);
+    colors += color >= 0 && color < kColorCount ? kSymbols[color] : '.';
+  }
+  return colors;
+}
+
+ObjectArray* pathOf(const Cells& cells) {
+  ObjectArray* path = ObjectArray::create();
+  for (const auto& [x, y] : cells) path->addObject(Index2i::create(x, y));
+  return path;
+}
+
+}  // namespace board_test
