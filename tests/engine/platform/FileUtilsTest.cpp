@@ -103,7 +103,7 @@ TEST_F(FileUtilsTest, MissingFileIsSilentWhileTheSwitchIsOff) {
 }
 
 TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithASeparator) {
-  for (const char* given : {"/tmp/saves", "/tmp/saves/", "relative"}) {
+  for (const char* given : {"/srv/saves", "/srv/saves/", "relative"}) {
     files->setWritablePath(given);
     std::string path = files->getWritablePath();
     EXPECT_EQ(path.back(), '/') << given;
@@ -112,8 +112,8 @@ TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithASeparator) {
 }
 
 TEST_F(FileUtilsTest, SettingTheWritablePathAnswersThePreviousSetting) {
-  EXPECT_EQ(files->setWritablePath("/tmp/one"), dir.path());
-  EXPECT_EQ(files->setWritablePath(dir.path()), "/tmp/one/");
+  EXPECT_EQ(files->setWritablePath("/srv/one"), dir.path());
+  EXPECT_EQ(files->setWritablePath(dir.path()), "/srv/one/");
 }
 
 // The default is found from the environment; these cases point it into the
