@@ -215,6 +215,35 @@ void Renderer::upload(const void* data, size_t bytes) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
 }
 
+namespace {
+
+// Points the enabled attributes at the fields of a vertex layout in the bound
+// buffer.
+template <class Vertex>
+void pointAttributesAt();
+
+template <>
+void pointAttributesAt<TexturedColorVertex>() {
+  const auto stride = static_cast<GLsizei>(sizeof(TexturedColorVertex));
+  glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                        attributeOffset(offsetof(TexturedColorVertex, position)));
+  glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        attributeOffset(offsetof(TexturedColorVertex, color)));
+  glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                        attributeOffset(offsetof(TexturedColorVertex, texCoord)));
+}
+
+template <>
+void pointAttributesAt<ColorVertex>() {
+  const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
+  glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                        attributeOffset(offsetof(ColorVertex, position)));
+  glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        attributeOffset(offsetof(ColorVertex, color)));
+}
+
+}  // namespace
+
 void Renderer::drawTexturedQuads(Texture2D* texture, const TexturedQuad* quads, size_t count,
                                  const AffineTransform& toWorld, BlendMode blend) {
   if (!quads || count == 0 || !bindTexture(texture)) return;
@@ -225,13 +254,7 @@ void Renderer::drawTexturedQuads(Texture2D* texture, const TexturedQuad* quads, 
   for (size_t first = 0; first < count; first += kMaxQuadsPerDrawCall) {
     const size_t quadsNow = std::min(kMaxQuadsPerDrawCall, count - first);
     upload(quads + first, quadsNow * sizeof(TexturedQuad));
-    const auto stride = static_cast<GLsizei>(sizeof(TexturedColorVertex));
-    glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          attributeOffset(offsetof(TexturedColorVertex, position)));
-    glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          attributeOffset(offsetof(TexturedColorVertex, color)));
-    glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          attributeOffset(offsetof(TexturedColorVertex, texCoord)));
+    pointAttributesAt<TexturedColorVertex>();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadsNow * 6), GL_UNSIGNED_SHORT, nullptr);
     countDrawCall();
   }
@@ -245,13 +268,7 @@ void Renderer::drawTextured(Primitive primitive, Texture2D* texture,
   setBlend(blend);
   enableAttributes(true, true);
   upload(vertices, count * sizeof(TexturedColorVertex));
-  const auto stride = static_cast<GLsizei>(sizeof(TexturedColorVertex));
-  glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                        attributeOffset(offsetof(TexturedColorVertex, position)));
-  glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        attributeOffset(offsetof(TexturedColorVertex, color)));
-  glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                        attributeOffset(offsetof(TexturedColorVertex, texCoord)));
+  pointAttributesAt<TexturedColorVertex>();
   glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
   countDrawCall();
 }
@@ -263,11 +280,7 @@ void Renderer::drawColored(Primitive primitive, const ColorVertex* vertices, siz
   setBlend(blend);
   enableAttributes(true, false);
   upload(vertices, count * sizeof(ColorVertex));
-  const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
-  glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                        attributeOffset(offsetof(ColorVertex, position)));
-  glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        attributeOffset(offsetof(ColorVertex, color)));
+  pointAttributesAt<ColorVertex>();
   glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
   countDrawCall();
 }
@@ -305,11 +318,7 @@ void Renderer::drawPoints(const Vec2* points, size_t count, float size, Color4B 
   for (size_t i = 0; i < count; ++i) pointScratch_.push_back({points[i], color});
   glUniform1f(color_.pointSizeLocation(), size * pixelsPerPoint_);
   upload(pointScratch_.data(), count * sizeof(ColorVertex));
-  const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
-  glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                        attributeOffset(offsetof(ColorVertex, position)));
-  glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        attributeOffset(offsetof(ColorVertex, color)));
+  pointAttributesAt<ColorVertex>();
   glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
   countDrawCall();
 }
