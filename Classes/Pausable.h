@@ -1,10 +1,10 @@
 #pragma once
 
-// Something that can be stopped and restarted as a whole: a round's layer, the
-// clock, an item. `resume` does nothing unless a class has something to restart.
+// Something that can be stopped and started again where it stood: the clock,
+// the play layer and the menu, which the overlays put on hold while they show.
 class Pausable {
  public:
-  virtual ~Pausable() = default;
   virtual void pause() = 0;
   virtual void resume() {}
+  virtual ~Pausable() = default;
 };
