@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "DemoScene.h"
+#include "GameScene.h"
 #include "Globals.h"
 #include "Random.h"
 #include "engine/audio/AudioEngine.h"
@@ -33,7 +34,12 @@ bool DemoApp::applicationDidFinishLaunching() {
   AudioManager* audio = globals::audioManager();
   audio->preloadEffects();
   audio->playRandomMusic();
-  DemoScene* scene = DemoScene::create({static_cast<uint64_t>(seed)});
+  roost::Scene* scene = nullptr;
+  if (opening_ == Opening::Round) {
+    scene = GameScene::create();
+  } else {
+    scene = DemoScene::create({static_cast<uint64_t>(seed)});
+  }
   if (!scene) return false;
   director->runWithScene(scene);
   return true;

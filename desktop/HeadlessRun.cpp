@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AutoPlayer.h"
 #include "DemoApp.h"
 #include "Drawing.h"
 #include "Options.h"
@@ -42,7 +43,8 @@ int runHeadless(const DesktopOptions& options) {
     drawing::DebugDisplay display(false);
     drawing::drawDirectorFramesWith(renderer.get(), &display);
     // Frames without a window make no sound.
-    DemoApp app(options.seed, DemoApp::Sound::Silent);
+    DemoApp app(options.seed, DemoApp::Sound::Silent,
+                options.demo ? DemoApp::Opening::Demo : DemoApp::Opening::Round);
     if (!host.launch(app)) {
       std::fprintf(stderr, "perch: the app did not launch\n");
       return 1;
@@ -54,7 +56,10 @@ int runHeadless(const DesktopOptions& options) {
     unsigned fewestCalls = ~0u;
     unsigned mostCalls = 0;
     uint64_t allCalls = 0;
+    std::unique_ptr<AutoPlayer> player;
+    if (options.autoplay) player = std::make_unique<AutoPlayer>(AutoPlayer::atFingerSpeed());
     for (int frame = 0; frame < options.frames; ++frame) {
+      if (player) player->step();
       const roost::CpuTimes before = roost::CpuTimes::now();
       host.advanceFrames(1);
       glFinish();  // the frame's drawing is done, and counted, before the clock reads
@@ -92,6 +97,10 @@ int runHeadless(const DesktopOptions& options) {
         std::printf("mean CPU per frame after it: %.3f ms (all threads), %.3f ms (main thread)\n",
                     process * 1e3 / measured, thread * 1e3 / measured);
       }
+    }
+    if (player) {
+      std::printf("autoplay: %d moves, %d rounds over\n", player->getMovesPlayed(),
+                  player->getRoundsFinished());
     }
     drawing::releaseScenesAndPictures();
   }

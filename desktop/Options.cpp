@@ -70,6 +70,23 @@ const std::vector<OptionRule>& rules() {
          o->puzzleDemo = true;
          return true;
        }},
+      {"--demo", false,
+       [](const std::string&, DesktopOptions* o) {
+         o->demo = true;
+         return true;
+       }},
+      {"--mode", true,
+       [](const std::string& v, DesktopOptions* o) {
+         for (int mode = 0; mode < kGameModeCount; ++mode) {
+           if (v == GAME_MODE_NAME(mode)) o->mode = static_cast<GameMode>(mode);
+         }
+         return o->mode.has_value();
+       }},
+      {"--autoplay", false,
+       [](const std::string&, DesktopOptions* o) {
+         o->autoplay = true;
+         return true;
+       }},
       {"--moves", true,
        [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); }},
       {"--channel", true,
@@ -130,6 +147,10 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
     *error = "--screenshot needs --frames N";
     return false;
   }
+  if (options->autoplay && options->demo) {
+    *error = "--autoplay plays rounds, not the demo";
+    return false;
+  }
   return true;
 }
 
@@ -137,6 +158,9 @@ const char* usageText() {
   return "usage: perch [options]\n"
          "  --lang en|zh            device language\n"
          "  --data DIR              folder for saved files\n"
+         "  --mode classic|insane|leisure  store the game mode, then play a round in it\n"
+         "  --autoplay              an automatic player plays the rounds\n"
+         "  --demo                  the drawing demo instead of a round\n"
          "  --seed N                seed of the random source (reproducible runs)\n"
          "  --frames N              run N frames of 1/60 s without a window\n"
          "  --screenshot FILE.png   with --frames: write the last frame\n"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "GameMode.h"
 #include "engine/platform/Language.h"
 
 // What the command line asked for. Parsing only fills this in; main decides.
@@ -15,6 +16,9 @@ struct DesktopOptions {
   std::string screenshot;                       // --screenshot FILE.png
   bool stats = false;                           // --stats
   bool puzzleDemo = false;                      // --puzzle-demo
+  bool demo = false;                            // --demo: the drawing demo, not a round
+  std::optional<GameMode> mode;                 // --mode classic|insane|leisure
+  bool autoplay = false;                        // --autoplay
   int moves = 40;                               // --moves N, for the puzzle demo
   bool help = false;                            // --help
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "AutoPlayer.h"
 #include "DemoApp.h"
 #include "Drawing.h"
 #include "Options.h"
@@ -248,7 +249,10 @@ int runWindow(const DesktopOptions& options) {
     return 1;
   }
   roost::Director* director = roost::Director::getInstance();
-  DemoApp app(options.seed, DemoApp::Sound::On);
+  DemoApp app(options.seed, DemoApp::Sound::On,
+              options.demo ? DemoApp::Opening::Demo : DemoApp::Opening::Round);
+  std::unique_ptr<AutoPlayer> player;
+  if (options.autoplay) player = std::make_unique<AutoPlayer>(AutoPlayer::atFingerSpeed());
   drawing::DebugDisplay display(options.stats);
   WindowSession session(sdl.window, app, display);
   session.updateFrameSize();
@@ -278,6 +282,7 @@ int runWindow(const DesktopOptions& options) {
     // Real time between frames, but never a leap that would jump animations.
     const double dt = std::min(0.1, static_cast<double>(frameStart - last) * tick);
     last = frameStart;
+    if (player) player->step();
     director->mainLoop(static_cast<float>(dt));
     if (director->isAnimating() && !director->hasEnded()) {
       SDL_GL_SwapWindow(sdl.window);

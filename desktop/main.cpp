@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "GameSetting.h"
+#include "Globals.h"
 #include "HeadlessRun.h"
 #include "Options.h"
 #include "PuzzleDemo.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   if (!options.dataDirectory.empty()) {
     roost::FileUtils::getInstance()->setWritablePath(options.dataDirectory);
   }
+  // Stored before the round reads it, as the menu's mode switch would.
+  if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
   if (options.frames > 0) return runHeadless(options);
   if (!hasDisplay()) {
     printNoDisplayHint();

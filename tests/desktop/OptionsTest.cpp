@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,30 @@ TEST(DesktopOptionsTest, ReadsEveryOptionIntoItsField) {
   EXPECT_FALSE(options.puzzleDemo);
 }
 
+TEST(DesktopOptionsTest, ChoosesWhatRunsAndTheModeOfTheRound) {
+  struct Case {
+    std::vector<const char*> arguments;
+    bool demo;
+    bool autoplay;
+    std::optional<GameMode> mode;
+  };
+  const Case cases[] = {
+      {{}, false, false, std::nullopt},
+      {{"--demo"}, true, false, std::nullopt},
+      {{"--autoplay", "--mode", "leisure"}, false, true, GAME_MODE_LEISURE},
+      {{"--mode", "insane"}, false, false, GAME_MODE_INSANE},
+      {{"--mode", "classic"}, false, false, GAME_MODE_CLASSIC},
+  };
+  for (const Case& c : cases) {
+    DesktopOptions options;
+    std::string error;
+    ASSERT_TRUE(parse(c.arguments, &options, &error)) << error;
+    EXPECT_EQ(options.demo, c.demo);
+    EXPECT_EQ(options.autoplay, c.autoplay);
+    EXPECT_EQ(options.mode, c.mode);
+  }
+}
+
 TEST(DesktopOptionsTest, NothingGivenMeansAWindowWithDefaults) {
   DesktopOptions options;
   std::string error;
@@ -59,6 +84,9 @@ TEST(DesktopOptionsTest, RefusesWhatItCannotUse) {
       {{"--online", "novalue"}, "bad value for --online: novalue"},
       {{"--version-code", "-1"}, "bad value for --version-code: -1"},
       {{"--screenshot", "out.png"}, "--screenshot needs --frames N"},
+      {{"--mode", "fast"}, "bad value for --mode: fast"},
+      {{"--mode"}, "--mode needs a value"},
+      {{"--demo", "--autoplay"}, "--autoplay plays rounds, not the demo"},
   };
   for (const Refusal& c : cases) {
     DesktopOptions options;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "GameScene.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/TouchPhase.h"
+#include "engine/math/Geometry.h"
+
+class GameLayer;
+class Matrixi;
+
+// Plays rounds the way a finger would, for demos, soak runs and figures: it
+// touches down on a cell of the board, moves on cell by cell, lifts, and waits
+// for the next move. It prefers the placement of the string that makes the
+// most birds vanish; without one, a placement beside birds of the same colours.
+// When a round's clock has run out it starts a new round (a fresh GameScene).
+//
+// It is not part of the scene: the host calls `step()` once before each frame,
+// and the touches go to the director's touch dispatcher as the platform's would.
+class AutoPlayer {
+ public:
+  struct Settings {
+    int framesPerTouch = 1;      // frames from one touch event to the next
+    int framesBetweenMoves = 0;  // frames to wait after lifting the finger
+    int movesPerRound = 0;       // then it waits for time-up; 0: no limit
+    bool startNewRounds = true;
+  };
+  using Cell = std::pair<int, int>;
+  // A placement of the string and what it is worth.
+  struct Plan {
+    std::vector<Cell> cells;
+    int points = 0;      // what the scorer would give for the groups it completes
+    int neighbours = 0;  // placed birds' neighbours of the same colour
+  };
+  static constexpr int kTouchId = 7;
+
+  // About the pace of a person: a cell every tenth of a second, a short look
+  // at the board between moves.
+  static Settings atFingerSpeed() { return {6, 24, 0, true}; }
+
+  explicit AutoPlayer(Settings settings) : settings_(settings) {}
+  AutoPlayer() : AutoPlayer(Settings{}) {}
+
+  void step();
+
+  // The best placement of `colors` (the string's colours, in order) on the
+  // colour matrix; no cells when none fits. Ties go to the first found, start
+  // cells x outer and y inner.
+  static Plan bestPlan(const Matrixi* matrix, const std::vector<int>& colors);
+
+  int getRoundsFinished() const { return roundsFinished_; }
+  int getMovesPlayed() const { return movesPlayed_; }
+  int getPointsPlanned() const { return pointsPlanned_; }
+
+ private:
+  struct TouchEvent {
+    roost::TouchPhase phase;
+    roost::Vec2 point;
+  };
+  void planMove(GameLayer* layer);
+  void startRound(GameScene* scene);
+
+  Settings settings_;
+  std::vector<TouchEvent> script_;
+  size_t nextEvent_ = 0;
+  int wait_ = 0;
+  const GameScene* playing_ = nullptr;  // identity only: the round being played
+  roost::RefPtr<GameScene> pending_;    // the next round, until it runs
+  int movesThisRound_ = 0;
+  int roundsFinished_ = 0;
+  int movesPlayed_ = 0;
+  int pointsPlanned_ = 0;
+};

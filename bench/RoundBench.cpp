@@ -1,0 +1,206 @@
+// A round in the headless host: the CPU time of a frame while groups vanish
+// with their particles (without drawing, and drawing offscreen), the draw calls
+// of a frame at rest and while scoring, and how many rounds a second the
+// automatic player gets through without drawing.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Arrayi.h"
+#include "AutoPlayer.h"
+#include "BatchNodeCache.h"
+#include "Color.h"
+#include "GOBoard.h"
+#include "GOString.h"
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "GameSetting.h"
+#include "Globals.h"
+#include "Matrixi.h"
+#include "ParticleSystemCache.h"
+#include "engine/base/Dictionary.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/GL.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 480;
+// A move that completes a group is laid this often (frames of 1/60 s): the
+// vanish and the label of one move are over before the next begins.
+constexpr int kFramesPerMove = 40;
+
+// The game's resources, a writable directory of its own, and a round that has
+// passed its ready-go banner; everything is torn down at the end.
+class RoundSession {
+ public:
+  explicit RoundSession(GameMode mode) {
+    roost::FileUtils* files = roost::FileUtils::getInstance();
+    files->setSearchPaths({PERCH_RESOURCE_DIR});
+    std::string pattern = (std::filesystem::temp_directory_path() / "perch-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) directory_ = pattern + "/";
+    files->setWritablePath(directory_);
+    globals::gameSetting()->setGameMode(mode);
+    roost::Director::getInstance()->runWithScene(GameScene::create());
+    host.advanceTime(1.1f);
+  }
+  ~RoundSession() {
+    roost::Director* director = roost::Director::getInstance();
+    director->setDrawHook(nullptr);
+    director->purge();
+    BatchNodeCache::sharedInstance()->setCache(roost::Dictionary::create());
+    ParticleSystemCache::sharedInstance()->clear();
+    roost::SpriteFrameCache::current().removeSpriteFrames();
+    roost::TextureCache::current().removeAllTextures();
+    globals::resetForTests();
+    std::error_code error;
+    if (!directory_.empty()) std::filesystem::remove_all(directory_, error);
+  }
+
+  GameLayer* layer() const {
+    auto* scene = dynamic_cast<GameScene*>(roost::Director::getInstance()->getRunningScene());
+    return scene ? scene->getGameLayer() : nullptr;
+  }
+
+  // Two orange birds at the bottom left and four more laid beside them.
+  void layGroupOfSix() {
+    GameLayer* round = layer();
+    GOBoard* board = round->getBoard();
+    Matrixi* colors = Matrixi::create(7, 7, kEmptyCell);
+    colors->setValue(0, 0, 0);
+    colors->setValue(0, 1, 0);
+    board->setColorMatrix(colors);
+    round->initEliminationMode();
+    round->getString()->setColorArray(Arrayi::create(4, 0));
+    host.touchDown(1, board->birdPositionAtIndex(2, 0));
+    for (int x = 3; x <= 5; ++x) host.touchMove(1, board->birdPositionAtIndex(x, 0));
+    host.touchUp(1, board->birdPositionAtIndex(5, 0));
+  }
+
+  roost::HeadlessHost host{{kWidth, kHeight}, 1.0f / 60};
+
+ private:
+  std::string directory_;
+};
+
+// Drawing into an offscreen framebuffer through the director's draw hook.
+class OffscreenDrawing {
+ public:
+  OffscreenDrawing() : context_(roost::OffscreenContext::create(kWidth, kHeight)) {
+    if (context_) renderer_ = std::make_unique<roost::Renderer>();
+  }
+  ~OffscreenDrawing() {
+    roost::Director::getInstance()->setDrawHook(nullptr);
+    // The session's tear-down empties the picture caches while the context lives.
+  }
+  bool ready() const { return renderer_ && renderer_->isReady(); }
+  void install() {
+    roost::Renderer* renderer = renderer_.get();
+    roost::Director::getInstance()->setDrawHook([renderer](roost::Node* scene) {
+      renderer->drawScene(scene, roost::Director::getInstance()->getView());
+      glFinish();
+    });
+  }
+  unsigned drawCalls() const { return renderer_->getDrawCallsLastFrame(); }
+
+ private:
+  std::unique_ptr<roost::OffscreenContext> context_;
+  std::unique_ptr<roost::Renderer> renderer_;
+};
+
+void scoringFrames(benchmark::State& state, RoundSession& session,
+                   const OffscreenDrawing* drawing) {
+  int frame = 0;
+  double calls = 0;
+  unsigned most = 0;
+  for (auto _ : state) {
+    if (frame % kFramesPerMove == 0) session.layGroupOfSix();
+    session.host.advanceFrames(1);
+    if (drawing) {
+      calls += drawing->drawCalls();
+      most = std::max(most, drawing->drawCalls());
+    }
+    ++frame;
+  }
+  if (drawing) {
+    state.counters["draw_calls_mean"] = calls / frame;
+    state.counters["draw_calls_most"] = most;
+  }
+}
+
+void BM_ScoringFrameHeadless(benchmark::State& state) {
+  RoundSession session(GAME_MODE_LEISURE);
+  scoringFrames(state, session, nullptr);
+}
+BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Drawing needs the context before the first picture is loaded.
+void BM_ScoringFrameDrawn(benchmark::State& state) {
+  OffscreenDrawing drawing;
+  if (!drawing.ready()) {
+    state.SkipWithError("no offscreen drawing context");
+    return;
+  }
+  {
+    RoundSession session(GAME_MODE_LEISURE);
+    drawing.install();
+    scoringFrames(state, session, &drawing);
+  }
+}
+BENCHMARK(BM_ScoringFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_RestingFrameDrawn(benchmark::State& state) {
+  OffscreenDrawing drawing;
+  if (!drawing.ready()) {
+    state.SkipWithError("no offscreen drawing context");
+    return;
+  }
+  RoundSession session(GAME_MODE_LEISURE);
+  drawing.install();
+  session.host.advanceFrames(1);
+  unsigned most = 0;
+  double calls = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    session.host.advanceFrames(1);
+    calls += drawing.drawCalls();
+    most = std::max(most, drawing.drawCalls());
+    ++frames;
+  }
+  state.counters["draw_calls_mean"] = calls / frames;
+  state.counters["draw_calls_most"] = most;
+}
+BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// One iteration is one round of the insane mode: the ready-go banner, twelve
+// moves at one touch event a frame, then the nine seconds of the last clock.
+void BM_AutoPlayerRounds(benchmark::State& state) {
+  RoundSession session(GAME_MODE_INSANE);
+  AutoPlayer player({1, 0, 12, true});
+  int frames = 0;
+  for (auto _ : state) {
+    const int target = player.getRoundsFinished() + 1;
+    while (player.getRoundsFinished() < target) {
+      player.step();
+      session.host.advanceFrames(1);
+      ++frames;
+    }
+  }
+  state.counters["rounds_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_round"] = static_cast<double>(frames) / state.iterations();
+  state.counters["moves"] = player.getMovesPlayed();
+}
+BENCHMARK(BM_AutoPlayerRounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
