@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kTickKey = "GOClock.tick";
 const roost::Vec2 kLabelOffset(0.5f, -0.5f);
+const roost::Color3B kLabelColor{92, 58, 30};
 constexpr float kFullRing = 100;
 
 }  // namespace
@@ -46,6 +47,8 @@ bool GOClock::init(float duration) {
   roost::Label* label = roost::Label::create("0", kFontFile, kFontSize);
   if (!label) return false;
   label->setPosition(kLabelOffset);
+  // The dial's face is light; white seconds would barely show on it.
+  label->setColor(kLabelColor);
   setLabel(label);
   addChild(label);
   setImage(frameSprite(kInfinityFrame));
