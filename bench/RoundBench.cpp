@@ -118,13 +118,15 @@ class OffscreenDrawing {
   std::unique_ptr<roost::Renderer> renderer_;
 };
 
-void scoringFrames(benchmark::State& state, RoundSession& session,
-                   const OffscreenDrawing* drawing) {
+// Steps the round a frame per iteration; with `layGroups` a group of six is laid
+// every kFramesPerMove frames, so birds vanish with particles and labels fly.
+void measureFrames(benchmark::State& state, RoundSession& session, const OffscreenDrawing* drawing,
+                   bool layGroups) {
   int frame = 0;
   double calls = 0;
   unsigned most = 0;
   for (auto _ : state) {
-    if (frame % kFramesPerMove == 0) session.layGroupOfSix();
+    if (layGroups && frame % kFramesPerMove == 0) session.layGroupOfSix();
     session.host.advanceFrames(1);
     if (drawing) {
       calls += drawing->drawCalls();
@@ -132,7 +134,7 @@ void scoringFrames(benchmark::State& state, RoundSession& session,
     }
     ++frame;
   }
-  if (drawing) {
+  if (drawing && frame > 0) {
     state.counters["draw_calls_mean"] = calls / frame;
     state.counters["draw_calls_most"] = most;
   }
@@ -140,26 +142,12 @@ void scoringFrames(benchmark::State& state, RoundSession& session,
 
 void BM_ScoringFrameHeadless(benchmark::State& state) {
   RoundSession session(GAME_MODE_LEISURE);
-  scoringFrames(state, session, nullptr);
+  measureFrames(state, session, nullptr, true);
 }
 BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // Drawing needs the context before the first picture is loaded.
-void BM_ScoringFrameDrawn(benchmark::State& state) {
-  OffscreenDrawing drawing;
-  if (!drawing.ready()) {
-    state.SkipWithError("no offscreen drawing context");
-    return;
-  }
-  {
-    RoundSession session(GAME_MODE_LEISURE);
-    drawing.install();
-    scoringFrames(state, session, &drawing);
-  }
-}
-BENCHMARK(BM_ScoringFrameDrawn)->Unit(benchmark::kMicrosecond);
-
-void BM_RestingFrameDrawn(benchmark::State& state) {
+void measureDrawnFrames(benchmark::State& state, bool layGroups) {
   OffscreenDrawing drawing;
   if (!drawing.ready()) {
     state.SkipWithError("no offscreen drawing context");
@@ -168,17 +156,16 @@ void BM_RestingFrameDrawn(benchmark::State& state) {
   RoundSession session(GAME_MODE_LEISURE);
   drawing.install();
   session.host.advanceFrames(1);
-  unsigned most = 0;
-  double calls = 0;
-  int frames = 0;
-  for (auto _ : state) {
-    session.host.advanceFrames(1);
-    calls += drawing.drawCalls();
-    most = std::max(most, drawing.drawCalls());
-    ++frames;
-  }
-  state.counters["draw_calls_mean"] = calls / frames;
-  state.counters["draw_calls_most"] = most;
+  measureFrames(state, session, &drawing, layGroups);
+}
+
+void BM_ScoringFrameDrawn(benchmark::State& state) {
+  measureDrawnFrames(state, true);
+}
+BENCHMARK(BM_ScoringFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_RestingFrameDrawn(benchmark::State& state) {
+  measureDrawnFrames(state, false);
 }
 BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
 
