@@ -48,15 +48,7 @@ TEST_F(ContextLossTest, TheSceneLooksAsBeforeOnceEverythingIsMadeAgain) {
   ASSERT_NE(testing::pixelAtPoint(before, 10, 32), testing::pixelAtPoint(before, 60, 2))
       << "the scene drew nothing to compare";
 
-  ASSERT_TRUE(loseContext());
-  const RgbaImage lost = drawFrame(root);
-  EXPECT_GT(testing::compareImages(lost, before, 4).differingPixels, 0u)
-      << "without making things again the new context should not show the scene";
-  reports.clear();  // the stale names made GL errors, as expected
-
-  ASSERT_TRUE(renderer->reloadAfterContextLoss());
-  const RgbaImage after = drawFrame(root);
-  EXPECT_EQ(testing::compareImages(after, before, 0).differingPixels, 0u);
+  expectSameAfterContextLoss(root, before);
   EXPECT_EQ(renderer->getDrawCallsLastFrame(), 3u);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ImageCompare.h"
 #include "engine/node/Node.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -66,6 +67,18 @@ void RenderTest::drawDirectorFrames() {
                                      static_cast<int>(frameSize.height));
   if (!context) return ::testing::AssertionFailure() << "no second offscreen context";
   return ::testing::AssertionSuccess();
+}
+
+void RenderTest::expectSameAfterContextLoss(Node* root, const RgbaImage& before) {
+  ASSERT_TRUE(loseContext());
+  const RgbaImage lost = drawFrame(root);
+  EXPECT_GT(compareImages(lost, before, 4).differingPixels, 0u)
+      << "without making things again the new context should not show the scene";
+  reports.clear();  // the stale names made GL errors, as expected
+
+  ASSERT_TRUE(renderer->reloadAfterContextLoss());
+  const RgbaImage after = drawFrame(root);
+  EXPECT_EQ(compareImages(after, before, 0).differingPixels, 0u);
 }
 
 Color4B pixelAtPoint(const RgbaImage& frame, int x, int y) {

@@ -36,6 +36,10 @@ class RenderTest : public EngineTest {
   // Throws the context away and makes a new one, as a phone does when the app
   // comes back; the renderer lives on, unaware until told.
   ::testing::AssertionResult loseContext();
+  // Loses the context under a scene that drew `before`, checks that the new
+  // context does not show it by itself, then that after the renderer's reload
+  // the scene draws exactly as before.
+  void expectSameAfterContextLoss(Node* root, const RgbaImage& before);
 
   Size frameSize;
   std::unique_ptr<OffscreenContext> context;

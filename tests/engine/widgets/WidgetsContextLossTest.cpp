@@ -57,15 +57,7 @@ TEST_F(WidgetsContextLossTest, LabelsPanelsParticlesAndTimersLookAsBefore) {
   const RgbaImage before = drawFrame(root);
   EXPECT_EQ(renderer->getDrawCallsLastFrame(), 6u);
 
-  ASSERT_TRUE(loseContext());
-  const RgbaImage lost = drawFrame(root);
-  EXPECT_GT(testing::compareImages(lost, before, 4).differingPixels, 0u)
-      << "without making things again the new context should not show the scene";
-  reports.clear();  // the stale names made GL errors, as expected
-
-  ASSERT_TRUE(renderer->reloadAfterContextLoss());
-  const RgbaImage after = drawFrame(root);
-  EXPECT_EQ(testing::compareImages(after, before, 0).differingPixels, 0u);
+  expectSameAfterContextLoss(root, before);
   EXPECT_TRUE(english->getTexture()->hasGpuCopy());
   EXPECT_TRUE(chinese->getTexture()->hasGpuCopy());
 }
