@@ -162,7 +162,7 @@ AutoPlayer::Plan AutoPlayer::bestPlan(const Matrixi* matrix, const std::vector<i
 }
 
 void AutoPlayer::step() {
-  roost::Director* director = roost::Director::getInstance();
+  roost::Director* director = roost::Director::current();
   if (nextEvent_ < script_.size()) {
     if (wait_ > 0 && --wait_ > 0) return;
     const TouchEvent& event = script_[nextEvent_++];
@@ -202,7 +202,7 @@ void AutoPlayer::startRound(GameScene* scene) {
     return;
   }
   pending_ = scene;
-  roost::Director::getInstance()->replaceScene(scene);
+  roost::Director::current()->replaceScene(scene);
 }
 
 void AutoPlayer::planMove(GameLayer* layer) {

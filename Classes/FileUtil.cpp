@@ -1,11 +1,11 @@
 #include "FileUtil.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace util {
 
 bool doesFileExist(const std::string& path) {
-  roost::FileUtils* files = roost::FileUtils::getInstance();
+  roost::FileSystem* files = roost::FileSystem::current();
   bool notify = files->isPopupNotify();
   files->setPopupNotify(false);
   bool readable = files->getFileData(path, "rb").has_value();

@@ -38,7 +38,7 @@ constexpr float kTipWrapLatin = 7;
 
 }  // namespace
 
-GameLayer::GameLayer() : touchDispatcher_(&roost::Director::getInstance()->getTouchDispatcher()) {}
+GameLayer::GameLayer() : touchDispatcher_(&roost::Director::current()->getTouchDispatcher()) {}
 
 GameLayer* GameLayer::create() {
   auto* layer = new GameLayer();

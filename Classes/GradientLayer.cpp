@@ -1,7 +1,7 @@
 #include "GradientLayer.h"
 
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 
 GradientLayer* GradientLayer::create(roost::Color4B color) {
   auto* layer = new GradientLayer();
@@ -11,7 +11,7 @@ GradientLayer* GradientLayer::create(roost::Color4B color) {
 bool GradientLayer::init(roost::Color4B color) {
   if (!Layer::init()) return false;
   colorLayer_ = roost::ColorLayer::create(color);
-  gradientLayer_ = roost::GradientLayer::create(kShadeTop, kShadeBottom);
+  gradientLayer_ = roost::GradientColorLayer::create(kShadeTop, kShadeBottom);
   if (!colorLayer_ || !gradientLayer_) return false;
   addChild(colorLayer_);
   setColor(color);

@@ -4,7 +4,7 @@
 
 namespace roost {
 class ColorLayer;
-class GradientLayer;
+class GradientColorLayer;
 }  // namespace roost
 
 // The full-screen backdrop behind the pause and store screens: a tint of any
@@ -17,7 +17,7 @@ class GradientLayer : public roost::Layer {
   void setColor(roost::Color4B color);
 
   roost::ColorLayer* getColorLayer() const { return colorLayer_; }
-  roost::GradientLayer* getGradientLayer() const { return gradientLayer_; }
+  roost::GradientColorLayer* getGradientLayer() const { return gradientLayer_; }
 
   // The darkening, from the top to the bottom of the screen.
   static constexpr roost::Color4B kShadeTop{0, 0, 0, 0};
@@ -30,5 +30,5 @@ class GradientLayer : public roost::Layer {
  private:
   // Children, kept by the tree.
   roost::ColorLayer* colorLayer_ = nullptr;
-  roost::GradientLayer* gradientLayer_ = nullptr;
+  roost::GradientColorLayer* gradientLayer_ = nullptr;
 };

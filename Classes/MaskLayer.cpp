@@ -100,7 +100,7 @@ void MaskLayer::end() {
 }
 
 void MaskLayer::scratchOff(const std::vector<Rect>& holes) {
-  const roost::Size window = roost::Director::getInstance()->getWinSize();
+  const roost::Size window = roost::Director::current()->getWinSize();
   std::vector<Rect> pieces;
   util::split(Rect(0, 0, window.width, window.height), holes, pieces);
   for (const Rect& piece : pieces) addColorLayer(piece);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace util {
 
@@ -23,7 +23,7 @@ void xorBuffer(char* buffer, int length) {
 }
 
 std::string getWritablePath(const std::string& name) {
-  return roost::FileUtils::getInstance()->getWritablePath() + name;
+  return roost::FileSystem::current()->getWritablePath() + name;
 }
 
 bool removeFile(const std::string& path) {

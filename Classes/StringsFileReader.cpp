@@ -2,7 +2,7 @@
 
 #include "StringUtil.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string unquoted(std::string text) {
 }  // namespace
 
 StringsFileReader::StringsFileReader(const std::string& path) {
-  roost::FileUtils* files = roost::FileUtils::getInstance();
+  roost::FileSystem* files = roost::FileSystem::current();
   std::string fullPath = files->fullPathForFilename(path);
   roost::log("read strings file: %s", fullPath.c_str());
   std::optional<roost::FileData> data = files->getFileData(fullPath, "rb");

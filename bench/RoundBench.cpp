@@ -24,7 +24,7 @@
 #include "ParticleSystemCache.h"
 #include "engine/base/Dictionary.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/GL.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
@@ -45,17 +45,17 @@ constexpr int kFramesPerMove = 40;
 class RoundSession {
  public:
   explicit RoundSession(GameMode mode) {
-    roost::FileUtils* files = roost::FileUtils::getInstance();
+    roost::FileSystem* files = roost::FileSystem::current();
     files->setSearchPaths({PERCH_RESOURCE_DIR});
     std::string pattern = (std::filesystem::temp_directory_path() / "perch-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data())) directory_ = pattern + "/";
     files->setWritablePath(directory_);
     globals::gameSetting()->setGameMode(mode);
-    roost::Director::getInstance()->runWithScene(GameScene::create());
+    roost::Director::current()->runWithScene(GameScene::create());
     host.advanceTime(1.1f);
   }
   ~RoundSession() {
-    roost::Director* director = roost::Director::getInstance();
+    roost::Director* director = roost::Director::current();
     director->setDrawHook(nullptr);
     director->purge();
     BatchNodeCache::sharedInstance()->setCache(roost::Dictionary::create());
@@ -68,7 +68,7 @@ class RoundSession {
   }
 
   GameLayer* layer() const {
-    auto* scene = dynamic_cast<GameScene*>(roost::Director::getInstance()->getRunningScene());
+    auto* scene = dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene());
     return scene ? scene->getGameLayer() : nullptr;
   }
 
@@ -100,14 +100,14 @@ class OffscreenDrawing {
     if (context_) renderer_ = std::make_unique<roost::Renderer>();
   }
   ~OffscreenDrawing() {
-    roost::Director::getInstance()->setDrawHook(nullptr);
+    roost::Director::current()->setDrawHook(nullptr);
     // The session's tear-down empties the picture caches while the context lives.
   }
   bool ready() const { return renderer_ && renderer_->isReady(); }
   void install() {
     roost::Renderer* renderer = renderer_.get();
-    roost::Director::getInstance()->setDrawHook([renderer](roost::Node* scene) {
-      renderer->drawScene(scene, roost::Director::getInstance()->getView());
+    roost::Director::current()->setDrawHook([renderer](roost::Node* scene) {
+      renderer->drawScene(scene, roost::Director::current()->getView());
       glFinish();
     });
   }

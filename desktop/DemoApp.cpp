@@ -15,7 +15,7 @@ DemoApp::~DemoApp() {
 }
 
 bool DemoApp::applicationDidFinishLaunching() {
-  roost::Director* director = roost::Director::getInstance();
+  roost::Director* director = roost::Director::current();
   director->getView().setDesignResolutionSize({800, 480}, roost::ResolutionPolicy::ShowAll);
   long seed = 0;
   if (seed_) {
@@ -48,11 +48,11 @@ bool DemoApp::applicationDidFinishLaunching() {
 void DemoApp::applicationDidEnterBackground() {
   roost::log("DemoApp: in the background, music paused and drawing stopped");
   roost::AudioEngine::current().pauseBackgroundMusic();
-  roost::Director::getInstance()->stopAnimation();
+  roost::Director::current()->stopAnimation();
 }
 
 void DemoApp::applicationWillEnterForeground() {
   roost::log("DemoApp: back in the foreground, drawing again");
-  roost::Director::getInstance()->startAnimation();
+  roost::Director::current()->startAnimation();
   roost::AudioEngine::current().resumeBackgroundMusic();
 }

@@ -3,7 +3,7 @@
 #include "DemoBuilders.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Label.h"
 
@@ -18,7 +18,7 @@ class BackKeyLayer : public roost::Layer {
     if (ok) layer->setKeypadEnabled(true);
     return roost::finishCreate(layer, ok);
   }
-  void keyBackClicked() override { roost::Director::getInstance()->end(); }
+  void keyBackClicked() override { roost::Director::current()->end(); }
 };
 
 }  // namespace
@@ -30,7 +30,7 @@ DemoScene* DemoScene::create(const DemoContext& context) {
 
 bool DemoScene::init(const DemoContext& context) {
   if (!Scene::init()) return false;
-  addChild(roost::GradientLayer::create({46, 84, 138, 255}, {14, 24, 44, 255}));
+  addChild(roost::GradientColorLayer::create({46, 84, 138, 255}, {14, 24, 44, 255}));
   addChild(demo::driftingLeaves(context));
   for (const DemoSection& section : demoSections()) {
     roost::ColorLayer* panel = roost::ColorLayer::create(

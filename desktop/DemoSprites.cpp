@@ -9,7 +9,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 
 namespace demo {
 
@@ -122,7 +122,8 @@ Node* maskLayers(const Rect& area, const DemoContext& /*context*/) {
     cover->setPosition(piece.origin);
     root->addChild(cover);
   }
-  roost::GradientLayer* shade = roost::GradientLayer::create({0, 0, 0, 0}, {0, 0, 0, 200});
+  roost::GradientColorLayer* shade =
+      roost::GradientColorLayer::create({0, 0, 0, 0}, {0, 0, 0, 200});
   shade->setContentSize({inner.size.width, 24});
   shade->setPosition(inner.origin);
   root->addChild(shade);

@@ -16,7 +16,7 @@ constexpr int kOverlayFontSize = 13;
 DebugDisplay::DebugDisplay(bool shown) : shown_(shown) {}
 
 void DebugDisplay::drawFrame(roost::Renderer& renderer, roost::Node* scene) {
-  roost::Director* director = roost::Director::getInstance();
+  roost::Director* director = roost::Director::current();
   renderer.beginFrame(director->getView());
   if (scene) scene->visit(roost::AffineTransform::identity());
   const unsigned sceneDrawCalls = renderer.getDrawCallsThisFrame();
@@ -33,12 +33,12 @@ void DebugDisplay::drawFrame(roost::Renderer& renderer, roost::Node* scene) {
 }
 
 void drawDirectorFramesWith(roost::Renderer* renderer, DebugDisplay* display) {
-  roost::Director::getInstance()->setDrawHook(
+  roost::Director::current()->setDrawHook(
       [renderer, display](roost::Node* scene) { display->drawFrame(*renderer, scene); });
 }
 
 void releaseScenesAndPictures() {
-  roost::Director* director = roost::Director::getInstance();
+  roost::Director* director = roost::Director::current();
   director->setDrawHook(nullptr);
   director->purge();
   roost::SpriteFrameCache::current().removeSpriteFrames();

@@ -55,12 +55,12 @@ void WindowSession::updateFrameSize() {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
-  roost::Director::getInstance()->getView().setFrameSize(
+  roost::Director::current()->getView().setFrameSize(
       {static_cast<float>(width), static_cast<float>(height)});
 }
 
 void WindowSession::touch(int id, roost::TouchPhase phase, float frameX, float frameY) {
-  roost::Director* director = roost::Director::getInstance();
+  roost::Director* director = roost::Director::current();
   const roost::Vec2 point = director->getView().frameToDesign({frameX, frameY});
   director->getTouchDispatcher().handleTouch(id, phase, point);
 }
@@ -87,7 +87,7 @@ void WindowSession::finger(const SDL_TouchFingerEvent& event, roost::TouchPhase 
   }
   const int id = found->second;
   if (roost::isFinalPhase(phase)) fingerIds_.erase(found);
-  const roost::Size frame = roost::Director::getInstance()->getView().getFrameSize();
+  const roost::Size frame = roost::Director::current()->getView().getFrameSize();
   touch(id, phase, event.x * frame.width, event.y * frame.height);
 }
 
@@ -163,9 +163,9 @@ bool WindowSession::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        roost::Director::getInstance()->dispatchBackKey();
+        roost::Director::current()->dispatchBackKey();
       } else if (event.key.keysym.sym == SDLK_MENU) {
-        roost::Director::getInstance()->dispatchMenuKey();
+        roost::Director::current()->dispatchMenuKey();
       } else if (event.key.keysym.sym == SDLK_F3) {
         display_.setShown(!display_.isShown());
       }
@@ -248,7 +248,7 @@ int runWindow(const DesktopOptions& options) {
     std::fprintf(stderr, "perch: the drawing programs did not build\n");
     return 1;
   }
-  roost::Director* director = roost::Director::getInstance();
+  roost::Director* director = roost::Director::current();
   DemoApp app(options.seed, DemoApp::Sound::On,
               options.demo ? DemoApp::Opening::Demo : DemoApp::Opening::Round);
   std::unique_ptr<AutoPlayer> player;

@@ -11,7 +11,7 @@
 #include "Options.h"
 #include "PuzzleDemo.h"
 #include "WindowHost.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   }
   if (options.language) roost::setLanguageOverride(options.language);
   if (!options.dataDirectory.empty()) {
-    roost::FileUtils::getInstance()->setWritablePath(options.dataDirectory);
+    roost::FileSystem::current()->setWritablePath(options.dataDirectory);
   }
   // Stored before the round reads it, as the menu's mode switch would.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);

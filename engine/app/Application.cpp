@@ -17,7 +17,7 @@ Application::~Application() {
   if (gInstance == this) gInstance = nullptr;
 }
 
-Application* Application::getInstance() {
+Application* Application::current() {
   return gInstance;
 }
 

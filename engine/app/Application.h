@@ -4,7 +4,7 @@ namespace roost {
 
 // The game's application object: the host starts it once its drawing surface
 // exists and tells it when the app goes to the background and comes back.
-// At most one exists at a time; it is the one `getInstance` answers.
+// At most one exists at a time; it is the one `current` answers.
 class Application {
  public:
   Application();
@@ -12,7 +12,7 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  static Application* getInstance();
+  static Application* current();
 
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() = 0;

@@ -7,7 +7,7 @@ namespace roost {
 
 // Playback of sound effects and one background track.
 //
-// - Paths are resource paths, resolved by the backend through FileUtils.
+// - Paths are resource paths, resolved by the backend through FileSystem.
 // - An effect id names one playing of an effect; 0 (kNoEffect) means it did not
 //   play. Ids of effects that have ended are simply ignored by the calls below.
 // - A paused track counts as not playing: isBackgroundMusicPlaying() answers

@@ -10,7 +10,7 @@
 
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace roost {
 
@@ -43,7 +43,7 @@ bool openDevice(const char* driver, std::string& failure) {
 
 // SDL's message for a file that is not there says only that nothing was read.
 std::string loadFailure(const std::string& resolvedPath) {
-  return FileUtils::getInstance()->isFileExist(resolvedPath) ? SDL_GetError() : "no such file";
+  return FileSystem::current()->isFileExist(resolvedPath) ? SDL_GetError() : "no such file";
 }
 
 int mixerVolume(float volume) {
@@ -59,7 +59,7 @@ struct SdlMixerAudioEngine::Loaded {
 
   // Decodes the effect on first use; null (with a log line) when it cannot.
   Mix_Chunk* chunkFor(const std::string& path) {
-    const std::string resolved = FileUtils::getInstance()->fullPathForFilename(path);
+    const std::string resolved = FileSystem::current()->fullPathForFilename(path);
     auto found = chunks.find(resolved);
     if (found != chunks.end()) return found->second;
     Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
@@ -183,7 +183,7 @@ void SdlMixerAudioEngine::resumeAllEffects() {
 
 void SdlMixerAudioEngine::playBackgroundMusic(const std::string& path, bool looped) {
   unloadMusic();
-  const std::string resolved = FileUtils::getInstance()->fullPathForFilename(path);
+  const std::string resolved = FileSystem::current()->fullPathForFilename(path);
   Mix_Music* music = Mix_LoadMUS(resolved.c_str());
   if (!music) {
     log("SdlMixerAudioEngine: cannot load music %s: %s", path.c_str(),

@@ -9,14 +9,14 @@
 namespace roost {
 
 HeadlessHost::HeadlessHost(Size framePixels, float frameInterval) : frameInterval_(frameInterval) {
-  Director* director = Director::getInstance();
+  Director* director = Director::current();
   director->purge();
   director->getView().setFrameSize(framePixels);
   director->setAnimationInterval(frameInterval);
 }
 
 HeadlessHost::~HeadlessHost() {
-  Director::getInstance()->purge();
+  Director::current()->purge();
 }
 
 bool HeadlessHost::launch(Application& application) {
@@ -25,7 +25,7 @@ bool HeadlessHost::launch(Application& application) {
 }
 
 void HeadlessHost::advanceFrames(int frames) {
-  Director* director = Director::getInstance();
+  Director* director = Director::current();
   for (int i = 0; i < frames; ++i) {
     director->mainLoop(frameInterval_);
     ++framesRun_;
@@ -38,27 +38,27 @@ void HeadlessHost::advanceTime(float seconds) {
 }
 
 void HeadlessHost::touchDown(int id, Vec2 point) {
-  Director::getInstance()->getTouchDispatcher().handleTouch(id, TouchPhase::Began, point);
+  Director::current()->getTouchDispatcher().handleTouch(id, TouchPhase::Began, point);
 }
 
 void HeadlessHost::touchMove(int id, Vec2 point) {
-  Director::getInstance()->getTouchDispatcher().handleTouch(id, TouchPhase::Moved, point);
+  Director::current()->getTouchDispatcher().handleTouch(id, TouchPhase::Moved, point);
 }
 
 void HeadlessHost::touchUp(int id, Vec2 point) {
-  Director::getInstance()->getTouchDispatcher().handleTouch(id, TouchPhase::Ended, point);
+  Director::current()->getTouchDispatcher().handleTouch(id, TouchPhase::Ended, point);
 }
 
 void HeadlessHost::touchCancel(int id, Vec2 point) {
-  Director::getInstance()->getTouchDispatcher().handleTouch(id, TouchPhase::Cancelled, point);
+  Director::current()->getTouchDispatcher().handleTouch(id, TouchPhase::Cancelled, point);
 }
 
 void HeadlessHost::pressBack() {
-  Director::getInstance()->dispatchBackKey();
+  Director::current()->dispatchBackKey();
 }
 
 void HeadlessHost::pressMenu() {
-  Director::getInstance()->dispatchMenuKey();
+  Director::current()->dispatchMenuKey();
 }
 
 void HeadlessHost::enterBackground() {
@@ -74,7 +74,7 @@ void HeadlessHost::enterForeground() {
 }
 
 Scene* HeadlessHost::getRunningScene() const {
-  return Director::getInstance()->getRunningScene();
+  return Director::current()->getRunningScene();
 }
 
 }  // namespace roost

@@ -9,7 +9,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/PropertyList.h"
 
 namespace roost {
@@ -154,7 +154,7 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 EmitterConfig EmitterConfig::fromFile(const std::string& path) {
-  const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+  const std::string fullPath = FileSystem::current()->fullPathForFilename(path);
   return fromDictionary(PropertyList::dictionaryFromFile(path), path, folderOf(fullPath));
 }
 
@@ -165,7 +165,7 @@ EmitterConfig EmitterConfig::fromDictionary(const Dictionary* dictionary, const 
   reader.readText("texture", config.texture);
   if (!config.texture.empty()) {
     config.texturePath =
-        FileUtils::isAbsolutePath(config.texture) ? config.texture : folder + config.texture;
+        FileSystem::isAbsolutePath(config.texture) ? config.texture : folder + config.texture;
   }
   reader.readCount("maxParticles", config.maxParticles, kMostParticles);
   reader.readFloat("duration", config.duration);

@@ -49,7 +49,7 @@ struct EmitterConfig {
   float spinVariance = 0;
   bool additive = false;
 
-  // Reads the property list at `path` (resolved through FileUtils). A missing
+  // Reads the property list at `path` (resolved through FileSystem). A missing
   // or unreadable file gives the defaults (the reader logs it); every value
   // that cannot be read keeps its default with a log line naming the file
   // and the key.

@@ -5,7 +5,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace roost {
 
@@ -31,7 +31,7 @@ class PropertyList {
 
   PropertyList() = delete;
 
-  // `path` is resolved through FileUtils and read with its missing-file message.
+  // `path` is resolved through FileSystem and read with its missing-file message.
   static Dictionary* dictionaryFromFile(const std::string& path);
   static Array* arrayFromFile(const std::string& path);
   static Dictionary* dictionaryFromData(const FileData& bytes);

@@ -168,9 +168,9 @@ Object* readRoot(const FileData& bytes, plist_type wanted, const std::string& so
   return result;
 }
 
-// Reads `path` through FileUtils; the log lines name the resolved path.
+// Reads `path` through FileSystem; the log lines name the resolved path.
 Object* readRootFromFile(const std::string& path, plist_type wanted) {
-  FileUtils* files = FileUtils::getInstance();
+  FileSystem* files = FileSystem::current();
   std::string fullPath = files->fullPathForFilename(path);
   std::optional<FileData> data = files->getFileData(fullPath, "rb");
   if (data) return readRoot(*data, wanted, fullPath);

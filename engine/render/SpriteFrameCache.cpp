@@ -3,7 +3,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/render/SheetGeometry.h"
 #include "engine/render/SpriteFrame.h"
@@ -27,7 +27,7 @@ std::string texturePathFromSheet(const std::string& fullPath, const Dictionary* 
   const Dictionary* metadata = objectForKey<Dictionary>(sheet, "metadata");
   const std::string named = textOf(metadata, "textureFileName");
   if (!named.empty()) {
-    return FileUtils::isAbsolutePath(named) ? named : folderOf(fullPath) + named;
+    return FileSystem::isAbsolutePath(named) ? named : folderOf(fullPath) + named;
   }
   size_t dot = fullPath.find_last_of('.');
   size_t slash = fullPath.find_last_of('/');
@@ -69,7 +69,7 @@ SpriteFrameCache& SpriteFrameCache::current() {
 }
 
 std::string SpriteFrameCache::texturePathForSheet(const std::string& plist) {
-  const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
+  const std::string fullPath = FileSystem::current()->fullPathForFilename(plist);
   const Dictionary* sheet = PropertyList::dictionaryFromFile(fullPath);
   if (!sheet || sheet->count() == 0) return std::string();
   return texturePathFromSheet(fullPath, sheet);
@@ -80,7 +80,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
-  const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
+  const std::string fullPath = FileSystem::current()->fullPathForFilename(plist);
   if (sheets_.count(fullPath)) return true;
   return loadSheet(fullPath, texture);
 }
@@ -132,7 +132,7 @@ bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
 }
 
 std::vector<std::string> SpriteFrameCache::frameNamesOfFile(const std::string& plist) const {
-  auto found = sheets_.find(FileUtils::getInstance()->fullPathForFilename(plist));
+  auto found = sheets_.find(FileSystem::current()->fullPathForFilename(plist));
   return found == sheets_.end() ? std::vector<std::string>() : found->second;
 }
 
@@ -141,7 +141,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-  auto found = sheets_.find(FileUtils::getInstance()->fullPathForFilename(plist));
+  auto found = sheets_.find(FileSystem::current()->fullPathForFilename(plist));
   if (found == sheets_.end()) return;
   for (const std::string& name : found->second) frames_.erase(name);
   sheets_.erase(found);

@@ -22,7 +22,7 @@ class SpriteFrameCache {
   SpriteFrameCache(const SpriteFrameCache&) = delete;
   SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
 
-  // Loads every frame of the sheet (resolved through FileUtils) on the texture
+  // Loads every frame of the sheet (resolved through FileSystem) on the texture
   // it names (through the TextureCache). A sheet already loaded is not read
   // again. Answers whether the sheet's frames are there; a missing sheet or
   // texture logs and answers false, a malformed frame is skipped with a log line.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/GL.h"
 #include "engine/render/RgbaImage.h"
 
@@ -31,7 +31,7 @@ void premultiply(std::vector<uint8_t>& pixels) {
 
 std::optional<std::vector<uint8_t>> readPremultiplied(const std::string& fullPath, int* width,
                                                       int* height) {
-  std::optional<FileData> bytes = FileUtils::getInstance()->getFileData(fullPath);
+  std::optional<FileData> bytes = FileSystem::current()->getFileData(fullPath);
   if (!bytes) return std::nullopt;
   std::optional<RgbaImage> image = decodeImage(*bytes, fullPath);
   if (!image) return std::nullopt;
@@ -67,7 +67,7 @@ Texture2D* Texture2D::createWithPixels(const uint8_t* rgba, int width, int heigh
 }
 
 bool Texture2D::initWithFile(const std::string& path) {
-  path_ = FileUtils::getInstance()->fullPathForFilename(path);
+  path_ = FileSystem::current()->fullPathForFilename(path);
   std::optional<std::vector<uint8_t>> pixels = readPremultiplied(path_, &width_, &height_);
   if (!pixels) {
     log("Texture2D: cannot load the picture %s", path.c_str());

@@ -26,7 +26,7 @@ class Texture2D : public Object {
   // How the alpha of given pixels relates to their colours.
   enum class Alpha { Straight, Premultiplied };
 
-  // Decodes a PNG file (the path resolved through FileUtils). A missing or
+  // Decodes a PNG file (the path resolved through FileSystem). A missing or
   // undecodable file gives null and a log line.
   static Texture2D* createWithFile(const std::string& path);
   // `rgba` holds width × height pixels of 4 bytes (red, green, blue, alpha),

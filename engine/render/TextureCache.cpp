@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Texture2D.h"
 
 namespace roost {
@@ -12,7 +12,7 @@ TextureCache& TextureCache::current() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
-  const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+  const std::string fullPath = FileSystem::current()->fullPathForFilename(path);
   auto found = textures_.find(fullPath);
   if (found != textures_.end()) return found->second.get();
   Texture2D* texture = Texture2D::createWithFile(fullPath);
@@ -26,7 +26,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 
 Texture2D* TextureCache::addTexture(const std::string& key, Texture2D* texture) {
   if (!texture) return nullptr;
-  const std::string fullKey = FileUtils::getInstance()->fullPathForFilename(key);
+  const std::string fullKey = FileSystem::current()->fullPathForFilename(key);
   auto found = textures_.find(fullKey);
   if (found != textures_.end()) return found->second.get();
   textures_.emplace(fullKey, texture);
@@ -34,7 +34,7 @@ Texture2D* TextureCache::addTexture(const std::string& key, Texture2D* texture) 
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
-  auto found = textures_.find(FileUtils::getInstance()->fullPathForFilename(path));
+  auto found = textures_.find(FileSystem::current()->fullPathForFilename(path));
   return found == textures_.end() ? nullptr : found->second.get();
 }
 
@@ -48,7 +48,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
-  textures_.erase(FileUtils::getInstance()->fullPathForFilename(path));
+  textures_.erase(FileSystem::current()->fullPathForFilename(path));
 }
 
 void TextureCache::removeUnusedTextures() {

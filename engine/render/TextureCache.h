@@ -18,7 +18,7 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture of the picture file (resolved through FileUtils), loaded on
+  // The texture of the picture file (resolved through FileSystem), loaded on
   // first use. Null, with a log line, when it cannot be loaded.
   Texture2D* addImage(const std::string& path);
   // Keeps a texture made otherwise (from pixels, say) under a key of the

@@ -6,8 +6,8 @@
 namespace roost {
 
 ColorLayer* ColorLayer::create(Color4B color) {
-  return create(color, Director::getInstance()->getWinSize().width,
-                Director::getInstance()->getWinSize().height);
+  return create(color, Director::current()->getWinSize().width,
+                Director::current()->getWinSize().height);
 }
 
 ColorLayer* ColorLayer::create(Color4B color, float width, float height) {

@@ -10,7 +10,7 @@
 
 namespace roost {
 
-Director* Director::getInstance() {
+Director* Director::current() {
   // Never destroyed: objects freed during exit may still ask for it.
   static Director* director = new Director();
   return director;

@@ -33,7 +33,7 @@ class Director {
  public:
   using DrawHook = std::function<void(Node* scene)>;
 
-  static Director* getInstance();
+  static Director* current();
 
   View& getView() { return view_; }
   const View& getView() const { return view_; }

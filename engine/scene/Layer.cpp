@@ -14,16 +14,16 @@ Layer* Layer::create() {
 bool Layer::init() {
   ignoreAnchorPointForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
-  setContentSize(Director::getInstance()->getWinSize());
+  setContentSize(Director::current()->getWinSize());
   return true;
 }
 
 void Layer::registerWithTouchDispatcher() {
-  Director::getInstance()->getTouchDispatcher().addStandardDelegate(this, 0);
+  Director::current()->getTouchDispatcher().addStandardDelegate(this, 0);
 }
 
 void Layer::unregisterFromTouchDispatcher() {
-  Director::getInstance()->getTouchDispatcher().removeDelegate(this);
+  Director::current()->getTouchDispatcher().removeDelegate(this);
 }
 
 void Layer::onEnter() {
@@ -31,12 +31,12 @@ void Layer::onEnter() {
   // before those its children add at the same priority.
   if (touchEnabled_) registerWithTouchDispatcher();
   Node::onEnter();
-  if (keypadEnabled_) Director::getInstance()->getKeypadDispatcher().addDelegate(this);
+  if (keypadEnabled_) Director::current()->getKeypadDispatcher().addDelegate(this);
 }
 
 void Layer::onExit() {
   if (touchEnabled_) unregisterFromTouchDispatcher();
-  if (keypadEnabled_) Director::getInstance()->getKeypadDispatcher().removeDelegate(this);
+  if (keypadEnabled_) Director::current()->getKeypadDispatcher().removeDelegate(this);
   Node::onExit();
 }
 
@@ -55,7 +55,7 @@ void Layer::setKeypadEnabled(bool enabled) {
   if (keypadEnabled_ == enabled) return;
   keypadEnabled_ = enabled;
   if (!isRunning()) return;
-  auto& keypad = Director::getInstance()->getKeypadDispatcher();
+  auto& keypad = Director::current()->getKeypadDispatcher();
   if (enabled) {
     keypad.addDelegate(this);
   } else {

@@ -12,7 +12,7 @@ Scene* Scene::create() {
 bool Scene::init() {
   ignoreAnchorPointForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
-  setContentSize(Director::getInstance()->getWinSize());
+  setContentSize(Director::current()->getWinSize());
   return true;
 }
 

@@ -9,7 +9,7 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene) {
   if (!scene || !Scene::init()) return false;
   duration_ = duration;
   assignRetained(in_, scene);
-  Scene* running = Director::getInstance()->getRunningScene();
+  Scene* running = Director::current()->getRunningScene();
   // A transition never leads away from itself.
   if (running != scene) assignRetained(out_, running);
   return true;
@@ -22,7 +22,7 @@ TransitionScene::~TransitionScene() {
 
 void TransitionScene::onEnter() {
   Scene::onEnter();
-  Director::getInstance()->getTouchDispatcher().setEnabled(false);
+  Director::current()->getTouchDispatcher().setEnabled(false);
   if (out_) out_->onExitTransitionDidStart();
   startTransition();
 }
@@ -40,12 +40,12 @@ void TransitionScene::swapScenes() {
 void TransitionScene::finish() {
   swapScenes();
   finished_ = true;
-  Director::getInstance()->replaceScene(in_);
+  Director::current()->replaceScene(in_);
 }
 
 void TransitionScene::onExit() {
   Scene::onExit();
-  Director::getInstance()->getTouchDispatcher().setEnabled(true);
+  Director::current()->getTouchDispatcher().setEnabled(true);
   if (finished_) in_->onEnterTransitionDidFinish();
 }
 

@@ -6,7 +6,7 @@
 
 namespace roost {
 
-FontCache& FontCache::shared() {
+FontCache& FontCache::current() {
   static FontCache cache;
   return cache;
 }

@@ -16,7 +16,7 @@ namespace roost {
 class FontCache {
  public:
   // The process-wide cache that text rasterisation uses.
-  static FontCache& shared();
+  static FontCache& current();
 
   FontCache() = default;
   ~FontCache();

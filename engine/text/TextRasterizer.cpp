@@ -44,7 +44,7 @@ int offsetInto(int box, int extent, float share) {
 
 // A missing font has been logged by the cache.
 Font* fontFor(const TextStyle& style) {
-  return FontCache::shared().font(style.fontPath, style.fontSize);
+  return FontCache::current().font(style.fontPath, style.fontSize);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct TextLayout {
   bool fontFound = false;
 };
 
-// Lays out and rasterises text with the fonts of `FontCache::shared()`. A label
+// Lays out and rasterises text with the fonts of `FontCache::current()`. A label
 // shows the image at its content size, which is the layout's box.
 class TextRasterizer {
  public:

@@ -17,7 +17,7 @@ ControlSlider* ControlSlider::create(Node* track, Node* fill, Node* thumb) {
 }
 
 ControlSlider::~ControlSlider() {
-  if (registered_) Director::getInstance()->getTouchDispatcher().removeDelegate(this);
+  if (registered_) Director::current()->getTouchDispatcher().removeDelegate(this);
 }
 
 bool ControlSlider::init(Node* track, Node* fill, Node* thumb) {
@@ -122,13 +122,13 @@ void ControlSlider::setTouchEnabled(bool enabled) {
 
 void ControlSlider::setTouchPriority(int priority) {
   touchPriority_ = priority;
-  if (registered_) Director::getInstance()->getTouchDispatcher().setPriority(priority, this);
+  if (registered_) Director::current()->getTouchDispatcher().setPriority(priority, this);
 }
 
 void ControlSlider::updateRegistration() {
   const bool wanted = isRunning() && touchEnabled_;
   if (wanted == registered_) return;
-  TouchDispatcher& dispatcher = Director::getInstance()->getTouchDispatcher();
+  TouchDispatcher& dispatcher = Director::current()->getTouchDispatcher();
   if (wanted) {
     registered_ = dispatcher.addTargetedDelegate(this, touchPriority_, true);
   } else {

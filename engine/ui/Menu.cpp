@@ -21,7 +21,7 @@ Menu* Menu::create(const std::vector<MenuItem*>& items) {
 
 bool Menu::init(const std::vector<MenuItem*>& items) {
   if (!Layer::init()) return false;
-  Size win = Director::getInstance()->getWinSize();
+  Size win = Director::current()->getWinSize();
   setPosition(win.width / 2, win.height / 2);
   for (MenuItem* item : items) {
     if (item) addChild(item);
@@ -63,7 +63,7 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 }
 
 void Menu::registerWithTouchDispatcher() {
-  Director::getInstance()->getTouchDispatcher().addTargetedDelegate(this, kMenuTouchPriority, true);
+  Director::current()->getTouchDispatcher().addTargetedDelegate(this, kMenuTouchPriority, true);
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {

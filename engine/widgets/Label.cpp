@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/render/Texture2D.h"
@@ -45,7 +45,7 @@ bool Label::init(const std::string& text, const std::string& fontFile, int fontS
 }
 
 std::string Label::resolveFont(const std::string& fontFile) {
-  FileUtils* files = FileUtils::getInstance();
+  FileSystem* files = FileSystem::current();
   if (files->isFileExist(fontFile) || fontFile.find('/') != std::string::npos) {
     return files->fullPathForFilename(fontFile);
   }

@@ -14,7 +14,7 @@ class Texture2D;
 // A line or a paragraph of TrueType text, drawn as one textured quad.
 //
 // The font is a file by the name given ("Fonts/LilitaOne.ttf"), resolved
-// through FileUtils; a bare file name that is not found is looked for under
+// through FileSystem; a bare file name that is not found is looked for under
 // "Fonts/" too. Sizes are points. The box ("dimensions") is the text's frame:
 // a width wraps the text (spaces, and between any two Chinese characters) and
 // a height of 0 grows with the text; a box of 0 × 0 fits the text. The

@@ -77,7 +77,7 @@ TEST_F(DemoSceneTest, TheLaunchPreloadsTheEffectsStartsMusicAndButtonsSound) {
   roost::HeadlessHost host(kScreen);
   DemoApp app(kSeed, DemoApp::Sound::Silent);
   ASSERT_TRUE(host.launch(app));
-  EXPECT_EQ(roost::Director::getInstance()->getView().getDesignResolutionSize(), kScreen);
+  EXPECT_EQ(roost::Director::current()->getView().getDesignResolutionSize(), kScreen);
   const AudioManager* manager = globals::audioManager();
   EXPECT_EQ(audio->pathsOf(AudioOperation::PreloadEffect).size(), manager->getEffectFiles().size());
   ASSERT_EQ(audio->pathsOf(AudioOperation::PlayMusic).size(), 1u);

@@ -24,7 +24,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   if (!::mkdtemp(pattern.data())) fail("cannot make a working directory");
   workDirectory() = pattern + "/";
   std::atexit(removeWorkDirectory);
-  roost::FileUtils::getInstance()->setWritablePath(workDirectory());
+  roost::FileSystem::current()->setWritablePath(workDirectory());
   roost::setLogSink([](const std::string&) {});
   // Loading reports damage in the log only; an assertion box means a fault.
   roost::setMessageBoxHandler([](const std::string& message, const std::string&) {

@@ -24,7 +24,7 @@
 #include "UserDefault.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make a scratch directory\n");
     return 1;
   }
-  roost::FileUtils::getInstance()->setWritablePath(scratch);
+  roost::FileSystem::current()->setWritablePath(scratch);
   roost::setLogSink([](const std::string&) {});
 
   int failures = 0;

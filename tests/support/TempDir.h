@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace roost::testing {
 
@@ -28,11 +28,11 @@ class TempDir {
       return;
     }
     path_ = std::string(name.data()) + "/";
-    previousWritablePath_ = FileUtils::getInstance()->setWritablePath(path_);
+    previousWritablePath_ = FileSystem::current()->setWritablePath(path_);
   }
   ~TempDir() {
     if (path_.empty()) return;
-    FileUtils::getInstance()->setWritablePath(previousWritablePath_);
+    FileSystem::current()->setWritablePath(previousWritablePath_);
     std::error_code error;
     std::filesystem::remove_all(path_, error);
   }

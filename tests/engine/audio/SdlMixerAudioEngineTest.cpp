@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/SilentAudioEngine.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/ScopedEnvironment.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -51,13 +51,13 @@ std::string silentWave(uint32_t frames) {
 // on are looped: a short one could end between two statements.
 class SdlMixerAudioEngineTest : public testing::EngineTest {
  protected:
-  SdlMixerAudioEngineTest() : savedRoots_(FileUtils::getInstance()->getSearchPaths()) {
+  SdlMixerAudioEngineTest() : savedRoots_(FileSystem::current()->getSearchPaths()) {
     environment.set("SDL_AUDIODRIVER", "dummy");
     dir.write("Sounds/tone.wav", silentWave(400));
     dir.write("Sounds/other.wav", silentWave(300));
-    FileUtils::getInstance()->setSearchPaths({dir.path()});
+    FileSystem::current()->setSearchPaths({dir.path()});
   }
-  ~SdlMixerAudioEngineTest() override { FileUtils::getInstance()->setSearchPaths(savedRoots_); }
+  ~SdlMixerAudioEngineTest() override { FileSystem::current()->setSearchPaths(savedRoots_); }
 
   // Fails the test unless a mixer engine opened.
   SdlMixerAudioEngine* open() {

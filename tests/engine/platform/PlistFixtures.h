@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace roost::testing {
 

@@ -156,7 +156,7 @@ TEST_F(PropertyListReadTest, BinaryFilesWrittenByTheLibraryReadLikeXml) {
 
 TEST_F(PropertyListReadTest, ResolvesRelativePathsThroughTheResourceRoots) {
   dir.write("res/Fonts/tutorial.plist", xmlPlist("<dict><key>k</key><string>v</string></dict>"));
-  FileUtils* files = FileUtils::getInstance();
+  FileSystem* files = FileSystem::current();
   std::vector<std::string> saved = files->getSearchPaths();
   files->setSearchPaths({dir.file("res")});
   Dictionary* root = PropertyList::dictionaryFromFile("Fonts/tutorial.plist");

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "support/TempDir.h"
 
@@ -30,7 +30,7 @@ TEST_F(ContextLossTest, TheSceneLooksAsBeforeOnceEverythingIsMadeAgain) {
   Texture2D* pixels = Texture2D::createWithPixels(arrow.pixels.data(), arrow.width, arrow.height);
 
   Scene* root = Scene::create();
-  root->addChild(GradientLayer::create({40, 40, 80, 255}, {0, 0, 0, 255}));
+  root->addChild(GradientColorLayer::create({40, 40, 80, 255}, {0, 0, 0, 255}));
   SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(
       SpriteFrameCache::current().spriteFrameByName(sheet::kArrow)->getTexture());
   root->addChild(batch);

@@ -5,7 +5,7 @@
 #include "engine/render/DrawPrimitives.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
@@ -25,11 +25,12 @@ TEST_F(DrawLayersTest, ColourAndGradientLayersBlendOverEachOther) {
   root->addChild(ColorLayer::create({0, 0, 255, 255}));
   ColorLayer* veil = ColorLayer::create({255, 0, 0, 128}, 32, 24);
   root->addChild(veil);
-  GradientLayer* fall = GradientLayer::create({0, 255, 0, 255}, {0, 0, 0, 255});
+  GradientColorLayer* fall = GradientColorLayer::create({0, 255, 0, 255}, {0, 0, 0, 255});
   fall->setContentSize({16, 48});
   fall->setPosition(32, 0);
   root->addChild(fall);
-  GradientLayer* slant = GradientLayer::create({255, 255, 255, 0}, {255, 255, 0, 255}, {1, 1});
+  GradientColorLayer* slant =
+      GradientColorLayer::create({255, 255, 255, 0}, {255, 255, 0, 255}, {1, 1});
   slant->setContentSize({16, 16});
   slant->setPosition(48, 32);
   root->addChild(slant);
@@ -93,7 +94,7 @@ class FadeTest : public testing::RenderTest {
 TEST_F(FadeTest, HalfwayIsAllCurtainAndThenTheNewSceneShowsThrough) {
   ASSERT_TRUE(open({64, 48}, {64, 48}));
   drawDirectorFrames();
-  Director* director = Director::getInstance();
+  Director* director = Director::current();
   director->runWithScene(filled({255, 0, 0, 255}));
   director->mainLoop(1.0f / 60);
   EXPECT_EQ(pixelAtPoint(readFrame(), 10, 10), (Color4B{255, 0, 0, 255}));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Director.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 #include "support/EngineFixture.h"
 
 namespace roost {
@@ -15,7 +15,7 @@ struct GradientCase {
   std::string name;
   Vec2 along;
   bool compressed;
-  GradientLayer::Corners expected;
+  GradientColorLayer::Corners expected;
 };
 
 TEST_F(GradientCornersTest, CornersFollowTheDirection) {
@@ -37,10 +37,10 @@ TEST_F(GradientCornersTest, CornersFollowTheDirection) {
       {"no direction falls back to top to bottom", {0, 0}, true, {end, end, start, start}},
   };
   for (const GradientCase& c : cases) {
-    GradientLayer* layer = GradientLayer::create(start, end, c.along);
+    GradientColorLayer* layer = GradientColorLayer::create(start, end, c.along);
     ASSERT_NE(layer, nullptr);
     layer->setCompressedInterpolation(c.compressed);
-    const GradientLayer::Corners corners = layer->cornerColors();
+    const GradientColorLayer::Corners corners = layer->cornerColors();
     EXPECT_EQ(corners.bottomLeft, c.expected.bottomLeft) << c.name;
     EXPECT_EQ(corners.bottomRight, c.expected.bottomRight) << c.name;
     EXPECT_EQ(corners.topLeft, c.expected.topLeft) << c.name;

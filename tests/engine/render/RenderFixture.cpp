@@ -16,11 +16,11 @@ void RenderTest::SetUp() {
   if (!OffscreenContext::isDisplayAvailable()) {
     GTEST_SKIP() << "no EGL display of Mesa's surfaceless platform can be made here";
   }
-  Director::getInstance()->purge();
+  Director::current()->purge();
 }
 
 void RenderTest::TearDown() {
-  Director* director = Director::getInstance();
+  Director* director = Director::current();
   director->setDrawHook(nullptr);
   director->purge();
   director->getView() = View();
@@ -41,14 +41,14 @@ void RenderTest::TearDown() {
   if (!context) return ::testing::AssertionFailure() << "no offscreen context";
   renderer = std::make_unique<Renderer>();
   if (!renderer->isReady()) return ::testing::AssertionFailure() << "the programs did not build";
-  View& view = Director::getInstance()->getView();
+  View& view = Director::current()->getView();
   view.setFrameSize(frame);
   view.setDesignResolutionSize(design, ResolutionPolicy::ShowAll);
   return ::testing::AssertionSuccess();
 }
 
 RgbaImage RenderTest::drawFrame(Node* root) {
-  renderer->drawScene(root, Director::getInstance()->getView());
+  renderer->drawScene(root, Director::current()->getView());
   return readFrame();
 }
 
@@ -57,8 +57,8 @@ RgbaImage RenderTest::readFrame() const {
 }
 
 void RenderTest::drawDirectorFrames() {
-  Director::getInstance()->setDrawHook(
-      [this](Node* scene) { renderer->drawScene(scene, Director::getInstance()->getView()); });
+  Director::current()->setDrawHook(
+      [this](Node* scene) { renderer->drawScene(scene, Director::current()->getView()); });
 }
 
 ::testing::AssertionResult RenderTest::loseContext() {

@@ -26,7 +26,7 @@ class DirectorTest : public testing::EngineTest {
   }
 
   HeadlessHost host;
-  Director* director = Director::getInstance();
+  Director* director = Director::current();
   testing::Journal journal;
 };
 

@@ -16,18 +16,17 @@ class JournalApp : public Application {
  public:
   bool applicationDidFinishLaunching() override {
     calls.push_back("launched");
-    Director::getInstance()->getView().setDesignResolutionSize({800, 480},
-                                                               ResolutionPolicy::ShowAll);
-    Director::getInstance()->runWithScene(Scene::create());
+    Director::current()->getView().setDesignResolutionSize({800, 480}, ResolutionPolicy::ShowAll);
+    Director::current()->runWithScene(Scene::create());
     return true;
   }
   void applicationDidEnterBackground() override {
     calls.push_back("background");
-    Director::getInstance()->stopAnimation();
+    Director::current()->stopAnimation();
   }
   void applicationWillEnterForeground() override {
     calls.push_back("foreground");
-    Director::getInstance()->startAnimation();
+    Director::current()->startAnimation();
   }
   std::vector<std::string> calls;
 };
@@ -38,8 +37,8 @@ TEST_F(HeadlessHostTest, LaunchesTheAppAndAdvancesWholeFrames) {
   HeadlessHost host({1600, 960});
   JournalApp app;
   EXPECT_TRUE(host.launch(app));
-  EXPECT_EQ(Application::getInstance(), &app);
-  EXPECT_EQ(Director::getInstance()->getWinSize(), Size(800, 480));
+  EXPECT_EQ(Application::current(), &app);
+  EXPECT_EQ(Director::current()->getWinSize(), Size(800, 480));
   host.advanceTime(1.0f);
   EXPECT_EQ(host.getFramesRun(), 60u) << "one second is sixty frames, not sixty-one";
   ASSERT_NE(host.getRunningScene(), nullptr);

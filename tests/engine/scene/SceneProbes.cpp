@@ -5,7 +5,7 @@
 namespace roost::testing {
 
 void ProbeLayer::registerWithTouchDispatcher() {
-  Director::getInstance()->getTouchDispatcher().addTargetedDelegate(this, priority_, true);
+  Director::current()->getTouchDispatcher().addTargetedDelegate(this, priority_, true);
 }
 
 }  // namespace roost::testing

@@ -14,7 +14,7 @@ struct Journal {
   std::vector<std::string> events;
   void note(const std::string& who, const std::string& what) {
     events.push_back(who + " " + what + " @" +
-                     std::to_string(Director::getInstance()->getTotalFrames()));
+                     std::to_string(Director::current()->getTotalFrames()));
   }
 };
 

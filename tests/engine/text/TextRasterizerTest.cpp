@@ -70,7 +70,7 @@ TEST_F(TextRasterizerTest, ALongEnglishLineWrapsWithinTheBox) {
   ASSERT_TRUE(layout.fontFound);
   EXPECT_GE(layout.lines.size(), 3u);
   EXPECT_EQ(layout.width, 210);
-  Font* font = FontCache::shared().font(kLatinFont, 21);
+  Font* font = FontCache::current().font(kLatinFont, 21);
   std::string words;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     const TextLine& line = layout.lines[i];
@@ -94,7 +94,7 @@ TEST_F(TextRasterizerTest, ChineseWithoutSpacesWrapsPerCharacter) {
   const TextLayout layout = TextRasterizer::layout(text, style(kChineseFont, 20, {130, 0}));
   ASSERT_GE(layout.lines.size(), 3u);
   EXPECT_EQ(joined(layout), text) << "every character kept, in order";
-  Font* font = FontCache::shared().font(kChineseFont, 20);
+  Font* font = FontCache::current().font(kChineseFont, 20);
   for (size_t i = 0; i + 1 < layout.lines.size(); ++i) {
     const std::string& line = layout.lines[i].text;
     const std::string& next = layout.lines[i + 1].text;
@@ -128,7 +128,7 @@ TEST_F(TextRasterizerTest, TheImageIsTheBoxWhateverTheText) {
     EXPECT_EQ(image.width, layout.width);
     EXPECT_EQ(image.height, layout.height);
     EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.width * image.height * 4));
-    Font* font = FontCache::shared().font(kLatinFont, 21);
+    Font* font = FontCache::current().font(kLatinFont, 21);
     int widest = 0;
     for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
     const int lines = static_cast<int>(layout.lines.size());
@@ -162,7 +162,7 @@ TEST_F(TextRasterizerTest, AlignmentMovesTheGlyphsInTheBox) {
     ASSERT_EQ(layout.lines.size(), 1u);
     const TextLine& line = layout.lines[0];
     const int textHeight =
-        std::max(layout.lineHeight, FontCache::shared().font(kLatinFont, 24)->getGlyphHeight());
+        std::max(layout.lineHeight, FontCache::current().font(kLatinFont, 24)->getGlyphHeight());
     EXPECT_NEAR(line.x, (box.width - static_cast<float>(line.width)) * c.x, 1);
     EXPECT_NEAR(line.y, (box.height - static_cast<float>(textHeight)) * c.y, 1);
 

@@ -74,7 +74,7 @@ class UiTest : public EngineTest {
   }
 
   HeadlessHost host;
-  Director* director = Director::getInstance();
+  Director* director = Director::current();
   Scene* scene = nullptr;
   std::vector<std::string> journal;
 

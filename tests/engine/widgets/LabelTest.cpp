@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/widgets/Label.h"
@@ -20,7 +20,7 @@ using LabelTest = testing::EngineTest;
 
 TextStyle styleOf(const Label* label) {
   TextStyle style;
-  style.fontPath = FileUtils::getInstance()->fullPathForFilename(label->getFontFile());
+  style.fontPath = FileSystem::current()->fullPathForFilename(label->getFontFile());
   style.fontSize = label->getFontSize();
   style.box = label->getDimensions();
   style.alignment = label->getHorizontalAlignment();

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -25,7 +25,7 @@ TEST_F(WidgetsContextLossTest, LabelsPanelsParticlesAndTimersLookAsBefore) {
   ASSERT_TRUE(open({160, 96}, {160, 96}));
   ASSERT_TRUE(SpriteFrameCache::current().addSpriteFramesWithFile("Sheets/game-scene.plist"));
   Scene* root = Scene::create();
-  root->addChild(GradientLayer::create({40, 40, 80, 255}, {0, 0, 0, 255}));
+  root->addChild(GradientColorLayer::create({40, 40, 80, 255}, {0, 0, 0, 255}));
   Scale9Sprite* panel = Scale9Sprite::create("Images/rounded-rectangle.png", Rect(15, 15, 8, 8));
   panel->setPreferredSize({100, 40});
   panel->setColor({255, 244, 222});

@@ -11,7 +11,7 @@
 #include "Random.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/scheduler/Scheduler.h"
 #include "support/FrameStepper.h"
 #include "support/TempDir.h"
@@ -21,7 +21,7 @@ namespace audio_testing {
 using roost::AudioCall;
 using roost::AudioEngine;
 using roost::AudioOperation;
-using roost::FileUtils;
+using roost::FileSystem;
 using roost::RecordingAudioEngine;
 
 using Effects = std::vector<std::pair<std::string, std::string>>;
@@ -64,8 +64,8 @@ inline std::string catalogueXml(const std::vector<std::string>& music, const Eff
 // stays scheduled once the managers are gone.
 class AudioManagerTest : public roost::testing::FrameTest {
  protected:
-  AudioManagerTest() : savedRoots_(FileUtils::getInstance()->getSearchPaths()) {
-    FileUtils::getInstance()->setSearchPaths({dir.path()});
+  AudioManagerTest() : savedRoots_(FileSystem::current()->getSearchPaths()) {
+    FileSystem::current()->setSearchPaths({dir.path()});
     auto recording = std::make_unique<RecordingAudioEngine>();
     audio = recording.get();
     previousEngine_ = AudioEngine::setCurrent(std::move(recording));
@@ -73,7 +73,7 @@ class AudioManagerTest : public roost::testing::FrameTest {
   }
   ~AudioManagerTest() override {
     AudioEngine::setCurrent(std::move(previousEngine_));
-    FileUtils::getInstance()->setSearchPaths(savedRoots_);
+    FileSystem::current()->setSearchPaths(savedRoots_);
   }
 
   void writeCatalogue(const std::vector<std::string>& music, const Effects* effects = &kEffects) {

@@ -22,7 +22,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/particles/EmitterConfig.h"
 #include "engine/particles/ParticleBatchNode.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -45,7 +45,7 @@ std::vector<std::string>& savedRoots() {
 }  // namespace
 
 void ResourceTest::SetUpTestSuite() {
-  roost::FileUtils* files = roost::FileUtils::getInstance();
+  roost::FileSystem* files = roost::FileSystem::current();
   savedRoots() = files->getSearchPaths();
   files->setSearchPaths({PERCH_RESOURCE_DIR});
   // Drained here, so that what the caches keep is all that stays.
@@ -59,7 +59,7 @@ void ResourceTest::SetUpTestSuite() {
 }
 
 void ResourceTest::TearDownTestSuite() {
-  roost::FileUtils::getInstance()->setSearchPaths(savedRoots());
+  roost::FileSystem::current()->setSearchPaths(savedRoots());
 }
 
 ResourceTest::ResourceTest() {
@@ -78,7 +78,7 @@ void ResourceTest::emptyCaches() {
 }
 
 void ResourceTest::TearDown() {
-  roost::Director::getInstance()->purge();
+  roost::Director::current()->purge();
   emptyCaches();
   globals::resetForTests();
   EngineTest::TearDown();
@@ -95,9 +95,9 @@ void BoardTest::SetUp() {
   vanishBatch = batches->particleBatchNode(kVanishEmitter, true);
   scene->addChild(batches->spriteBatchNode(kSheet, true));
   scene->addChild(vanishBatch);
-  roost::Director::getInstance()->runWithScene(scene);
+  roost::Director::current()->runWithScene(scene);
   host.advanceFrames(1);
-  ASSERT_EQ(roost::Director::getInstance()->getRunningScene(), scene);
+  ASSERT_EQ(roost::Director::current()->getRunningScene(), scene);
 }
 
 void BoardTest::TearDown() {

@@ -10,7 +10,7 @@
 #include "engine/particles/EmitterConfig.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
@@ -19,10 +19,10 @@
 namespace board_test {
 namespace {
 
-using roost::FileUtils;
+using roost::FileSystem;
 
 std::string fullPath(const std::string& file) {
-  return FileUtils::getInstance()->fullPathForFilename(file);
+  return FileSystem::current()->fullPathForFilename(file);
 }
 
 std::string sheetXml(const std::string& frame, const std::string& metadata) {
@@ -40,11 +40,11 @@ std::string metadataNaming(const std::string& texture) {
 // Sheets of the test's own in its directory, searched before the game's resources.
 class BatchNodeCacheTest : public ResourceTest {
  protected:
-  BatchNodeCacheTest() { FileUtils::getInstance()->addSearchPath(dir.path(), true); }
-  ~BatchNodeCacheTest() override { FileUtils::getInstance()->setSearchPaths({PERCH_RESOURCE_DIR}); }
+  BatchNodeCacheTest() { FileSystem::current()->addSearchPath(dir.path(), true); }
+  ~BatchNodeCacheTest() override { FileSystem::current()->setSearchPaths({PERCH_RESOURCE_DIR}); }
   // A picture for a test sheet: any PNG will do.
   void writePicture(const std::string& name) {
-    auto bytes = FileUtils::getInstance()->getFileData("Emitters/feather.png");
+    auto bytes = FileSystem::current()->getFileData("Emitters/feather.png");
     ASSERT_TRUE(bytes.has_value());
     dir.write(name, std::string(bytes->begin(), bytes->end()));
   }

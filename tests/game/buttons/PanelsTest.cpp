@@ -10,7 +10,7 @@
 #include "engine/base/Array.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 #include "engine/widgets/Label.h"
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(PanelsTest, AGradientLayerTintsTheScreenAndDarkensItsLowerPart) {
   GradientLayer* layer = GradientLayer::create({20, 40, 60, 128});
   ASSERT_NE(layer, nullptr);
   roost::ColorLayer* tint = layer->getColorLayer();
-  roost::GradientLayer* shade = layer->getGradientLayer();
+  roost::GradientColorLayer* shade = layer->getGradientLayer();
   ASSERT_NE(tint, nullptr);
   ASSERT_NE(shade, nullptr);
   ASSERT_EQ(layer->getChildrenCount(), 2u);
@@ -134,7 +134,7 @@ TEST_F(PanelsTest, AGradientLayerTintsTheScreenAndDarkensItsLowerPart) {
   EXPECT_EQ(tint->getContentSize(), Size(800, 480));
   EXPECT_EQ(shade->getContentSize(), Size(800, 480));
 
-  const roost::GradientLayer::Corners corners = shade->cornerColors();
+  const roost::GradientColorLayer::Corners corners = shade->cornerColors();
   EXPECT_EQ(corners.topLeft, (Color4B{0, 0, 0, 0}));
   EXPECT_EQ(corners.topRight, (Color4B{0, 0, 0, 0}));
   EXPECT_EQ(corners.bottomLeft, (Color4B{0, 0, 0, 100}));

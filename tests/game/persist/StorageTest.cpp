@@ -11,7 +11,7 @@
 #include "PersistTestSupport.h"
 #include "Storage.h"
 #include "UserDefault.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ TEST_F(StorageTest, FailedRenameLeavesNoTemporaryFile) {
 }
 
 TEST_F(StorageTest, WriteIntoAMissingFolderFails) {
-  roost::FileUtils::getInstance()->setWritablePath(dir.path() + "missing");
+  roost::FileSystem::current()->setWritablePath(dir.path() + "missing");
   util::UserDefault* store = util::UserDefault::create("store");
   EXPECT_FALSE(store->setIntegerForKey("k", 1));
   EXPECT_TRUE(reports.logged("write failed: " + dir.path() + "missing/store"));
@@ -211,7 +211,7 @@ TEST_F(StorageTest, OversizedFileIsNotRead) {
 }
 
 TEST_F(StorageTest, DoesFileExistAsksQuietlyAndRestoresTheMessageSwitch) {
-  roost::FileUtils* files = roost::FileUtils::getInstance();
+  roost::FileSystem* files = roost::FileSystem::current();
   ASSERT_TRUE(files->isPopupNotify());
   EXPECT_FALSE(util::doesFileExist(file("absent")));
   EXPECT_TRUE(files->isPopupNotify());

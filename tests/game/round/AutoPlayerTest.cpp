@@ -92,7 +92,7 @@ TEST_F(AutoPlayerRoundTest, PlaysThroughTouchesAndStartsANewRoundAtTimeUp) {
   EXPECT_TRUE(layer->isTimeUp());
   player.step();
   host.advanceFrames(1);
-  auto* next = dynamic_cast<GameScene*>(roost::Director::getInstance()->getRunningScene());
+  auto* next = dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene());
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, scene);
   EXPECT_TRUE(next->getGameLayer()->getPaused()) << "the new round starts with its banner";

@@ -71,8 +71,7 @@ class GameLayerTest : public RoundTest {
     return count;
   }
   bool touchRegistered() const {
-    return roost::Director::getInstance()->getTouchDispatcher().findTargetedHandler(layer) !=
-           nullptr;
+    return roost::Director::current()->getTouchDispatcher().findTargetedHandler(layer) != nullptr;
   }
 };
 
@@ -136,7 +135,7 @@ TEST_F(GameLayerTest, TakesOneTouchAtATimeAtPriorityZeroWithoutSwallowing) {
   startRound();
   skipReadyGo();
   const roost::TargetedTouchHandler* handler =
-      roost::Director::getInstance()->getTouchDispatcher().findTargetedHandler(layer);
+      roost::Director::current()->getTouchDispatcher().findTargetedHandler(layer);
   ASSERT_NE(handler, nullptr);
   EXPECT_EQ(handler->getPriority(), 0);
   EXPECT_FALSE(handler->isSwallowing());

@@ -58,7 +58,7 @@ TEST_F(RoundSoakTest, TheAutomaticPlayerPlaysTwoHundredRoundsWithoutGrowing) {
               player.getRoundsFinished(), player.getMovesPlayed(), frames, liveAfterFirst,
               liveAfterLast);
   // The scene the fixture made is long gone from the director.
-  EXPECT_NE(roost::Director::getInstance()->getRunningScene(), scene);
+  EXPECT_NE(roost::Director::current()->getRunningScene(), scene);
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ void RoundTest::startRound(GameMode mode) {
   ASSERT_NE(scene, nullptr);
   scene->retain();
   layer = scene->getGameLayer();
-  roost::Director::getInstance()->runWithScene(scene);
+  roost::Director::current()->runWithScene(scene);
   host.advanceFrames(1);
-  ASSERT_EQ(roost::Director::getInstance()->getRunningScene(), scene);
+  ASSERT_EQ(roost::Director::current()->getRunningScene(), scene);
 }
 
 void RoundTest::setBoard(const Rows& rows) {

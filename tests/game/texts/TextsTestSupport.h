@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Localization.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -19,7 +19,7 @@ namespace texts_test {
 class ResourceTest : public roost::testing::EngineTest {
  protected:
   ResourceTest()
-      : files(roost::FileUtils::getInstance()),
+      : files(roost::FileSystem::current()),
         savedRoots_(files->getSearchPaths()),
         savedPopup_(files->isPopupNotify()) {
     files->setSearchPaths({dir.path()});
@@ -51,7 +51,7 @@ class ResourceTest : public roost::testing::EngineTest {
   }
 
   roost::testing::TempDir dir;
-  roost::FileUtils* files;
+  roost::FileSystem* files;
 
  private:
   std::vector<std::string> savedRoots_;

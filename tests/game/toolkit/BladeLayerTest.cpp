@@ -26,18 +26,18 @@ class BladeLayerTest : public roost::testing::EngineTest {
  protected:
   void SetUp() override {
     host = std::make_unique<roost::HeadlessHost>();
-    Director::getInstance()->getView().setDesignResolutionSize({800, 480},
-                                                               roost::ResolutionPolicy::ShowAll);
+    Director::current()->getView().setDesignResolutionSize({800, 480},
+                                                           roost::ResolutionPolicy::ShowAll);
     layer = BladeLayer::create();
     roost::Scene* scene = roost::Scene::create();
     scene->addChild(layer);
-    Director::getInstance()->runWithScene(scene);
+    Director::current()->runWithScene(scene);
     host->advanceFrames(1);
   }
   void TearDown() override {
     host.reset();
     roost::TextureCache::current().removeAllTextures();
-    roost::Director::getInstance()->getView() = roost::View();
+    roost::Director::current()->getView() = roost::View();
     EngineTest::TearDown();
   }
 

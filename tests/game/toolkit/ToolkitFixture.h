@@ -26,7 +26,7 @@ namespace toolkit_test {
 class ToolkitTest : public roost::testing::FrameTest {
  protected:
   void SetUp() override {
-    roost::View& view = roost::Director::getInstance()->getView();
+    roost::View& view = roost::Director::current()->getView();
     view.setFrameSize({800, 480});
     view.setDesignResolutionSize({800, 480}, roost::ResolutionPolicy::ShowAll);
     root = roost::Node::create();
@@ -38,7 +38,7 @@ class ToolkitTest : public roost::testing::FrameTest {
     root->cleanup();
     root->release();
     roost::TextureCache::current().removeAllTextures();
-    roost::Director::getInstance()->getView() = roost::View();
+    roost::Director::current()->getView() = roost::View();
     FrameTest::TearDown();
   }
 

@@ -6,8 +6,8 @@
 
 #include "PlistFixtures.h"
 #include "engine/base/String.h"
+#include "engine/platform/IntegerStore.h"
 #include "engine/platform/PropertyList.h"
-#include "engine/platform/UserDefault.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -19,7 +19,7 @@ using testing::xmlPlist;
 
 class UserDefaultTest : public testing::EngineTest {
  protected:
-  UserDefault* defaults = UserDefault::getInstance();
+  IntegerStore* defaults = IntegerStore::current();
   TempDir dir;
 };
 
@@ -47,15 +47,15 @@ TEST_F(UserDefaultTest, ValuesPersistAcrossAFreshLoad) {
 TEST_F(UserDefaultTest, EverySetIsWrittenThroughToTheFile) {
   defaults->setIntegerForKey("SelectedItemIndex", 0);
   defaults->setIntegerForKey("SelectedItemIndex", -7);
-  std::string path = dir.file(UserDefault::kFileName);
-  EXPECT_EQ(UserDefault::filePath(), path);
+  std::string path = dir.file(IntegerStore::kFileName);
+  EXPECT_EQ(IntegerStore::filePath(), path);
   auto* stored = objectForKey<String>(PropertyList::dictionaryFromFile(path), "SelectedItemIndex");
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->getString(), "-7");
 }
 
 TEST_F(UserDefaultTest, DamagedFileGivesDefaultsAndALogLineThenIsReplaced) {
-  std::string path = dir.write(UserDefault::kFileName, "<plist><dict><key>broken");
+  std::string path = dir.write(IntegerStore::kFileName, "<plist><dict><key>broken");
   EXPECT_EQ(defaults->getIntegerForKey("SelectedItemIndex", 1), 1);
   EXPECT_TRUE(reports.logged("property list " + path + ": malformed"));
 
@@ -66,7 +66,7 @@ TEST_F(UserDefaultTest, DamagedFileGivesDefaultsAndALogLineThenIsReplaced) {
 }
 
 TEST_F(UserDefaultTest, ReadsIntegersWrittenByOtherToolsAndIgnoresOtherValues) {
-  std::string path = dir.write(UserDefault::kFileName, xmlPlist(R"(<dict>
+  std::string path = dir.write(IntegerStore::kFileName, xmlPlist(R"(<dict>
   <key>native</key><integer>12</integer>
   <key>text</key><string>-4</string>
   <key>words</key><string>12abc</string>
@@ -83,13 +83,13 @@ TEST_F(UserDefaultTest, ReadsIntegersWrittenByOtherToolsAndIgnoresOtherValues) {
 }
 
 TEST_F(UserDefaultTest, FailedWriteIsRetriedByTheNextFlush) {
-  std::string saved = FileUtils::getInstance()->setWritablePath(dir.file("missing-folder"));
+  std::string saved = FileSystem::current()->setWritablePath(dir.file("missing-folder"));
   defaults->setIntegerForKey("SelectedItemIndex", 4);
   EXPECT_FALSE(defaults->flush());
   std::filesystem::create_directories(dir.file("missing-folder"));
   EXPECT_TRUE(defaults->flush());
-  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("missing-folder/UserDefault.plist")));
-  FileUtils::getInstance()->setWritablePath(saved);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("missing-folder/IntegerStore.plist")));
+  FileSystem::current()->setWritablePath(saved);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ScopedEnvironment.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -17,18 +17,18 @@ using testing::TempDir;
 
 // Every test gets its own roots and writable directory; the process-wide
 // settings are put back afterwards.
-class FileUtilsTest : public testing::EngineTest {
+class FileSystemTest : public testing::EngineTest {
  protected:
-  FileUtilsTest()
-      : files(FileUtils::getInstance()),
+  FileSystemTest()
+      : files(FileSystem::current()),
         savedRoots_(files->getSearchPaths()),
         savedPopup_(files->isPopupNotify()) {}
-  ~FileUtilsTest() override {
+  ~FileSystemTest() override {
     files->setSearchPaths(savedRoots_);
     files->setPopupNotify(savedPopup_);
   }
 
-  FileUtils* files;
+  FileSystem* files;
   TempDir dir;
 
  private:
@@ -36,7 +36,7 @@ class FileUtilsTest : public testing::EngineTest {
   bool savedPopup_;
 };
 
-TEST_F(FileUtilsTest, FullPathIsTheFirstRootHoldingTheFile) {
+TEST_F(FileSystemTest, FullPathIsTheFirstRootHoldingTheFile) {
   dir.write("first/only-first.txt", "1");
   dir.write("second/shared.txt", "2");
   dir.write("third/shared.txt", "3");
@@ -50,14 +50,14 @@ TEST_F(FileUtilsTest, FullPathIsTheFirstRootHoldingTheFile) {
   EXPECT_EQ(files->fullPathForFilename(""), "");
 }
 
-TEST_F(FileUtilsTest, RootsKeepATrailingSeparatorAndCanBePutInFront) {
+TEST_F(FileSystemTest, RootsKeepATrailingSeparatorAndCanBePutInFront) {
   files->setSearchPaths({"a", "b/"});
   files->addSearchPath("front", true);
   files->addSearchPath("back");
   EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{"front/", "a/", "b/", "back/"}));
 }
 
-TEST_F(FileUtilsTest, ExistenceFollowsTheRootsAndMeansARegularFile) {
+TEST_F(FileSystemTest, ExistenceFollowsTheRootsAndMeansARegularFile) {
   dir.write("res/Fonts/store.plist", "x");
   files->setSearchPaths({dir.file("res")});
   EXPECT_TRUE(files->isFileExist("Fonts/store.plist"));
@@ -67,7 +67,7 @@ TEST_F(FileUtilsTest, ExistenceFollowsTheRootsAndMeansARegularFile) {
   EXPECT_TRUE(reports.messages().empty());
 }
 
-TEST_F(FileUtilsTest, ReadsWholeFilesByteForByteInEitherMode) {
+TEST_F(FileSystemTest, ReadsWholeFilesByteForByteInEitherMode) {
   std::string content("line\r\nwith a \0 byte\n", 20);
   dir.write("res/data.bin", content);
   dir.write("res/empty.txt", "");
@@ -84,7 +84,7 @@ TEST_F(FileUtilsTest, ReadsWholeFilesByteForByteInEitherMode) {
   EXPECT_TRUE(reports.messages().empty());
 }
 
-TEST_F(FileUtilsTest, MissingFileShowsTheNotificationWhileTheSwitchIsOn) {
+TEST_F(FileSystemTest, MissingFileShowsTheNotificationWhileTheSwitchIsOn) {
   files->setSearchPaths({dir.path()});
   ASSERT_TRUE(files->isPopupNotify());
   EXPECT_FALSE(files->getFileData("missing.plist"));
@@ -94,7 +94,7 @@ TEST_F(FileUtilsTest, MissingFileShowsTheNotificationWhileTheSwitchIsOn) {
   EXPECT_TRUE(reports.logged("Get data from file(missing.plist) failed!"));
 }
 
-TEST_F(FileUtilsTest, MissingFileIsSilentWhileTheSwitchIsOff) {
+TEST_F(FileSystemTest, MissingFileIsSilentWhileTheSwitchIsOff) {
   files->setPopupNotify(false);
   EXPECT_FALSE(files->getFileData(dir.file("missing.plist")));
   EXPECT_FALSE(files->getFileData(dir.path()));  // a folder cannot be read either
@@ -102,7 +102,7 @@ TEST_F(FileUtilsTest, MissingFileIsSilentWhileTheSwitchIsOff) {
   EXPECT_TRUE(reports.logLines().empty());
 }
 
-TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithASeparator) {
+TEST_F(FileSystemTest, WritablePathAlwaysEndsWithASeparator) {
   for (const char* given : {"/srv/saves", "/srv/saves/", "relative"}) {
     files->setWritablePath(given);
     std::string path = files->getWritablePath();
@@ -111,14 +111,14 @@ TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithASeparator) {
   }
 }
 
-TEST_F(FileUtilsTest, SettingTheWritablePathAnswersThePreviousSetting) {
+TEST_F(FileSystemTest, SettingTheWritablePathAnswersThePreviousSetting) {
   EXPECT_EQ(files->setWritablePath("/srv/one"), dir.path());
   EXPECT_EQ(files->setWritablePath(dir.path()), "/srv/one/");
 }
 
 // The default is found from the environment; these cases point it into the
 // temporary directory so that no real user folder is touched.
-class DefaultWritablePathTest : public FileUtilsTest {
+class DefaultWritablePathTest : public FileSystemTest {
  protected:
   std::string defaultPath() {
     std::string kept = files->setWritablePath("");

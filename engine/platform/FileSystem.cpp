@@ -1,4 +1,4 @@
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,9 +53,9 @@ std::string environment(const char* name) {
 std::string desktopDataFolder() {
   std::vector<fs::path> candidates;
   std::string dataHome = environment("XDG_DATA_HOME");
-  if (FileUtils::isAbsolutePath(dataHome)) candidates.push_back(fs::path(dataHome) / "perch");
+  if (FileSystem::isAbsolutePath(dataHome)) candidates.push_back(fs::path(dataHome) / "perch");
   std::string home = environment("HOME");
-  if (FileUtils::isAbsolutePath(home)) candidates.push_back(fs::path(home) / ".local/share/perch");
+  if (FileSystem::isAbsolutePath(home)) candidates.push_back(fs::path(home) / ".local/share/perch");
   for (const auto& candidate : candidates) {
     std::error_code error;
     fs::create_directories(candidate, error);
@@ -83,14 +83,14 @@ std::optional<FileData> readWholeFile(const std::string& path) {
 
 }  // namespace
 
-FileUtils* FileUtils::getInstance() {
-  static FileUtils* instance = new FileUtils();
+FileSystem* FileSystem::current() {
+  static FileSystem* instance = new FileSystem();
   return instance;
 }
 
-FileUtils::FileUtils() : searchPaths_(defaultSearchPaths()) {}
+FileSystem::FileSystem() : searchPaths_(defaultSearchPaths()) {}
 
-void FileUtils::addSearchPath(const std::string& path, bool front) {
+void FileSystem::addSearchPath(const std::string& path, bool front) {
   std::string root = withSeparator(path);
   if (front) {
     searchPaths_.insert(searchPaths_.begin(), root);
@@ -99,12 +99,12 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
   }
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+void FileSystem::setSearchPaths(const std::vector<std::string>& paths) {
   searchPaths_.clear();
   for (const auto& path : paths) addSearchPath(path);
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+std::string FileSystem::fullPathForFilename(const std::string& filename) const {
   if (filename.empty() || isAbsolutePath(filename)) return filename;
   for (const auto& root : searchPaths_) {
     std::string candidate = root + filename;
@@ -113,12 +113,12 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
   return filename;
 }
 
-bool FileUtils::isFileExist(const std::string& path) const {
+bool FileSystem::isFileExist(const std::string& path) const {
   return isRegularFile(fullPathForFilename(path));
 }
 
-std::optional<FileData> FileUtils::getFileData(const std::string& path,
-                                               const char* /*mode*/) const {
+std::optional<FileData> FileSystem::getFileData(const std::string& path,
+                                                const char* /*mode*/) const {
   std::string fullPath = fullPathForFilename(path);
   std::optional<FileData> data = readWholeFile(fullPath);
   if (!data && popupNotify_) {
@@ -129,13 +129,13 @@ std::optional<FileData> FileUtils::getFileData(const std::string& path,
   return data;
 }
 
-std::string FileUtils::getWritablePath() {
+std::string FileSystem::getWritablePath() {
   if (!writableSetting_.empty()) return writableSetting_;
   if (defaultWritablePath_.empty()) defaultWritablePath_ = desktopDataFolder();
   return defaultWritablePath_;
 }
 
-std::string FileUtils::setWritablePath(const std::string& path) {
+std::string FileSystem::setWritablePath(const std::string& path) {
   std::string previous = writableSetting_;
   writableSetting_ = withSeparator(path);
   defaultWritablePath_.clear();

@@ -7,9 +7,9 @@ namespace roost {
 // A colour layer whose colour and opacity run from a start value to an end
 // value along a direction (by default from top to bottom). The inherited
 // colour and opacity are the start ones.
-class GradientLayer : public ColorLayer {
+class GradientColorLayer : public ColorLayer {
  public:
-  static GradientLayer* create(Color4B start, Color4B end, Vec2 along = {0, -1});
+  static GradientColorLayer* create(Color4B start, Color4B end, Vec2 along = {0, -1});
 
   Color3B getStartColor() const { return getColor(); }
   void setStartColor(Color3B color) { setColor(color); }
@@ -38,7 +38,7 @@ class GradientLayer : public ColorLayer {
   void draw(const AffineTransform& nodeToWorld) override;
 
  protected:
-  GradientLayer() = default;
+  GradientColorLayer() = default;
 
  private:
   Color3B endColor_;

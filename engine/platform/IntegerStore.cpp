@@ -1,4 +1,4 @@
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/IntegerStore.h"
 
 #include <cerrno>
 #include <climits>
@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/PropertyList.h"
 
 namespace roost {
@@ -27,23 +27,23 @@ bool parseInteger(const std::string& text, int& value) {
 
 }  // namespace
 
-UserDefault* UserDefault::getInstance() {
-  static UserDefault* instance = new UserDefault();
+IntegerStore* IntegerStore::current() {
+  static IntegerStore* instance = new IntegerStore();
   return instance;
 }
 
-std::string UserDefault::filePath() {
-  return FileUtils::getInstance()->getWritablePath() + kFileName;
+std::string IntegerStore::filePath() {
+  return FileSystem::current()->getWritablePath() + kFileName;
 }
 
-void UserDefault::loadIfStale() {
+void IntegerStore::loadIfStale() {
   std::string path = filePath();
   if (path == loadedFrom_) return;
   loadedFrom_ = path;
   values_.clear();
   unwritten_ = false;
   // A missing file is the normal first run: no message box, no log line.
-  if (!FileUtils::getInstance()->isFileExist(path)) return;
+  if (!FileSystem::current()->isFileExist(path)) return;
   for (const auto& [key, object] : *PropertyList::dictionaryFromFile(path)) {
     auto* text = dynamic_cast<String*>(object);
     int value = 0;
@@ -56,13 +56,13 @@ void UserDefault::loadIfStale() {
   }
 }
 
-int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+int IntegerStore::getIntegerForKey(const std::string& key, int defaultValue) {
   loadIfStale();
   auto found = values_.find(key);
   return found == values_.end() ? defaultValue : found->second;
 }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) {
+void IntegerStore::setIntegerForKey(const std::string& key, int value) {
   loadIfStale();
   auto found = values_.find(key);
   if (found != values_.end() && found->second == value && !unwritten_) return;
@@ -71,7 +71,7 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) {
   flush();
 }
 
-bool UserDefault::flush() {
+bool IntegerStore::flush() {
   loadIfStale();
   RefPtr<Dictionary> dictionary = Dictionary::create();
   for (const auto& [key, value] : values_) {

@@ -1,4 +1,4 @@
-#include "engine/scene/GradientLayer.h"
+#include "engine/scene/GradientColorLayer.h"
 
 #include <cmath>
 
@@ -7,9 +7,9 @@
 
 namespace roost {
 
-GradientLayer* GradientLayer::create(Color4B start, Color4B end, Vec2 along) {
-  auto* layer = new GradientLayer();
-  Size size = Director::getInstance()->getWinSize();
+GradientColorLayer* GradientColorLayer::create(Color4B start, Color4B end, Vec2 along) {
+  auto* layer = new GradientColorLayer();
+  Size size = Director::current()->getWinSize();
   if (!layer->initWithColor(start, size)) return finishCreate(layer, false);
   layer->endColor_ = {end.r, end.g, end.b};
   layer->endOpacity_ = end.a;
@@ -22,7 +22,7 @@ GradientLayer* GradientLayer::create(Color4B start, Color4B end, Vec2 along) {
 // grows along `along`. Compressed, the extreme corners are exactly the start
 // and end colours; otherwise the gradient spans the square's circumcircle, so a
 // slanted gradient fades short of both ends.
-GradientLayer::Corners GradientLayer::cornerColors() const {
+GradientColorLayer::Corners GradientColorLayer::cornerColors() const {
   const float length = along_.length();
   const Vec2 direction = length > 0 ? along_ / length : Vec2(0, -1);
   const float span =
@@ -38,7 +38,7 @@ GradientLayer::Corners GradientLayer::cornerColors() const {
   return {at(-1, -1), at(1, -1), at(-1, 1), at(1, 1)};
 }
 
-void GradientLayer::draw(const AffineTransform& nodeToWorld) {
+void GradientColorLayer::draw(const AffineTransform& nodeToWorld) {
   Renderer* renderer = Renderer::current();
   if (!renderer) return;
   const Size size = getContentSize();

@@ -12,12 +12,12 @@ using FileData = std::vector<unsigned char>;
 // paths, whole-file reads, and the writable directory where saves live.
 // One process-wide instance; its settings are plain state so tests can set
 // their own roots and writable directory and put the old ones back.
-class FileUtils {
+class FileSystem {
  public:
-  static FileUtils* getInstance();
+  static FileSystem* current();
 
-  FileUtils(const FileUtils&) = delete;
-  FileUtils& operator=(const FileUtils&) = delete;
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
 
   // Resource roots, searched in order. Each is kept with a trailing separator.
   void addSearchPath(const std::string& path, bool front = false);
@@ -48,7 +48,7 @@ class FileUtils {
   static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
  private:
-  FileUtils();
+  FileSystem();
 
   std::vector<std::string> searchPaths_;
   std::string writableSetting_;      // empty: use the default

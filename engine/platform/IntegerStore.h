@@ -6,18 +6,18 @@
 namespace roost {
 
 // The engine's own small persisted store of integers (the store screen keeps its
-// last page here). It lives in "UserDefault.plist" in the writable directory as
+// last page here). It lives in "IntegerStore.plist" in the writable directory as
 // an XML property list of decimal strings. The file is read on first use, and
 // again whenever the writable directory has changed since. Every change is
 // written at once, so a killed app loses nothing.
-class UserDefault {
+class IntegerStore {
  public:
-  static constexpr const char* kFileName = "UserDefault.plist";
+  static constexpr const char* kFileName = "IntegerStore.plist";
 
-  static UserDefault* getInstance();
+  static IntegerStore* current();
 
-  UserDefault(const UserDefault&) = delete;
-  UserDefault& operator=(const UserDefault&) = delete;
+  IntegerStore(const IntegerStore&) = delete;
+  IntegerStore& operator=(const IntegerStore&) = delete;
 
   // `defaultValue` when the key is absent (or its stored text is no integer).
   int getIntegerForKey(const std::string& key, int defaultValue = 0);
@@ -31,7 +31,7 @@ class UserDefault {
   static std::string filePath();
 
  private:
-  UserDefault() = default;
+  IntegerStore() = default;
   void loadIfStale();
 
   std::map<std::string, int> values_;
