@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+class HostApp;
+
+// The game's side of the host app: the calls every screen makes, with the
+// defaults for a host that lacks a method, and the two switches derived from
+// the host's answers. The host in use is set once at start (none: every call
+// gives its default).
+
+// Not owned; the host outlives every call. Setting a host forgets the switches
+// computed so far (for tests and for the program's start).
+void setHostApp(HostApp* host);
+HostApp* hostApp();
+
+// The channel name, or "" when the host has none.
+std::string getChannelName();
+// The version code, or 0.
+int getVersionCode();
+// The online configuration value for `key`, or "".
+std::string getOnlineValue(const std::string& key);
+
+// Only when ads are enabled (computed on the first of these calls).
+void showAd();
+void hideAd();
+void showOffers();
+void updatePoints();
+
+// The store screen sets this while it is on the stage.
+void setInStore(bool inStore);
+bool isInStore();
+// updatePoints() only on a reviewed channel while the store is open.
+void updatePointsWhenInStore();
+
+namespace util {
+// Whether the channel counts as reviewed: computed on the first call, logged on
+// every call.
+bool currentChannelHasReviewed();
+}  // namespace util
