@@ -42,7 +42,7 @@ constexpr float kMaxCoinsFromHost = 1000000;
 // stands in (the coins are the player's either way), so the store, when open,
 // hears of it as the inventory's delegate. An amount that is not a number,
 // negative or above kMaxCoinsFromHost is refused there with a log line and
-// changes nothing.
+// changes nothing. The phone host's native method only forwards its amount here.
 void earnMoneyFromHost(float amount);
 
 namespace util {

@@ -27,7 +27,7 @@ bool readPositiveInt(const std::string& text, int* value) {
 }
 
 // A finite number of coins, not negative ("2.5" is one).
-bool readCoins(const std::string& text, float* value) {
+bool readCoins(const std::string& text, std::optional<float>* value) {
   if (text.empty()) return false;
   errno = 0;
   char* end = nullptr;
@@ -121,12 +121,7 @@ const std::vector<OptionRule>& rules() {
          return true;
        }},
       {"--offer-coins", true,
-       [](const std::string& v, DesktopOptions* o) {
-         float coins = 0;
-         if (!readCoins(v, &coins)) return false;
-         o->offerCoins = coins;
-         return true;
-       }},
+       [](const std::string& v, DesktopOptions* o) { return readCoins(v, &o->offerCoins); }},
       {"--help", false,
        [](const std::string&, DesktopOptions* o) {
          o->help = true;
