@@ -345,6 +345,55 @@ TEST_F(GameLayerTest, PauseTakesAHalfDrawnPathOffAndResumeRestartsClockAndTouche
             (Rows{".......", ".......", ".......", ".......", ".......", ".......", "oooo..."}));
 }
 
+// Names the instances of a table of cases after their `name`.
+template <class Case>
+std::string byName(const ::testing::TestParamInfo<Case>& entry) {
+  return entry.param.name;
+}
+
+// Where in the clock's second a path is laid: the next move still gets all of
+// its seconds, counted from the reset, and its reminder no earlier.
+struct LayCase {
+  const char* name;
+  float layAt;  // seconds into the move
+  Rows board;
+  std::string string;
+  Cells path;
+};
+
+class MoveTimeTest : public GameLayerTest, public ::testing::WithParamInterface<LayCase> {};
+
+TEST_P(MoveTimeTest, TheNextMoveHasItsFullTimeFromTheReset) {
+  const LayCase& c = GetParam();
+  startRound();
+  skipReadyGo();
+  setBoard(c.board);
+  setString(c.string);
+  host.advanceTime(c.layAt);
+  slide(c.path);
+  for (int frames = 0; layer->getClock()->getPaused() && frames < 120; ++frames) {
+    host.advanceFrames(1);
+  }
+  ASSERT_FALSE(layer->getClock()->getPaused()) << "scoring is over";
+  ASSERT_FLOAT_EQ(clock()->getElapse(), 0);
+
+  host.advanceTime(12.5f);
+  EXPECT_FLOAT_EQ(clock()->getElapse(), 12);
+  EXPECT_FALSE(layer->getReminder()->getMask()->isVisible()) << "3 s are still left";
+  host.advanceTime(2.0f);
+  EXPECT_FLOAT_EQ(clock()->getElapse(), 14);
+  EXPECT_FALSE(layer->isTimeUp());
+  host.advanceTime(0.55f);
+  EXPECT_TRUE(layer->isTimeUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lays, MoveTimeTest,
+                         ::testing::Values(LayCase{"NoGroupLateInTheSecond", 2.9f, kEmpty, "ogbp",
+                                                   kLastFour},
+                                           LayCase{"AGroupHalfWayThroughTheSecond", 2.5f,
+                                                   kTwoOrange, "oooo", kRowAfterTwo}),
+                         byName<LayCase>);
+
 TEST_F(GameLayerTest, TheSceneHoldsOneLayerAndClearsTheTutorialFlag) {
   globals::setTutorial(true);
   startRound();
