@@ -214,7 +214,9 @@ void GameLayer::scorerWillBeginScoring(GOScorer* /*scorer*/) {
 void GameLayer::scorerDidFinishScoring(GOScorer* /*scorer*/) {
   clock_->reset();
   enableClock(true);
-  const bool fits = MoveChecker::willBoardContainString(board_, string_);
+  // The next path may already be under the finger (touches stay on while
+  // scoring); its cells are the string's room, not taken.
+  const bool fits = MoveChecker::willBoardContainString(board_, string_, slidingPath_->getPath());
   if (!fits) tipNoPlace();
   if (isGameModeLeisure()) clock_->setInfinity(fits, false);
 }

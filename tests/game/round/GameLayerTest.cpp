@@ -394,6 +394,44 @@ INSTANTIATE_TEST_SUITE_P(Lays, MoveTimeTest,
                                                    kTwoOrange, "oooo", kRowAfterTwo}),
                          byName<LayCase>);
 
+// Room for one row of six at the bottom once the oranges have gone; nothing
+// else on the board is free, and no group is left.
+const Rows kOrangesBesideTheRoom = {"ogogogo", "bpbpbpb", "ogogogo", "bpbpbpb",
+                                    "ogogogo", "bpbpbpb", "oo....g"};
+
+class FitWhileDrawingTest : public GameLayerTest, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(FitWhileDrawingTest, ThePathUnderTheFingerDoesNotTakeTheRoomOfTheString) {
+  startRound(GetParam());
+  skipReadyGo();
+  setBoard(kOrangesBesideTheRoom);
+  setString("oooo");
+  slide(kRowAfterTwo);
+  ASSERT_EQ(boardColors().back(), "......g");
+  // While the label flies, the next path is begun over half of the room.
+  setString("ogbp");
+  host.advanceTime(0.2f);
+  const GOBoard* board = layer->getBoard();
+  host.touchDown(1, board->birdPositionAtIndex(0, 0));
+  host.touchMove(1, board->birdPositionAtIndex(1, 0));
+  host.touchMove(1, board->birdPositionAtIndex(2, 0));
+  host.advanceTime(0.5f);
+  ASSERT_FLOAT_EQ(score(), 6) << "scoring is over";
+
+  EXPECT_TRUE(tips().empty());
+  EXPECT_EQ(tipSounds(), 0u);
+  EXPECT_EQ(layer->getClock()->getInfinity(), GetParam() == GAME_MODE_LEISURE);
+  host.touchMove(1, board->birdPositionAtIndex(3, 0));
+  host.touchUp(1, board->birdPositionAtIndex(3, 0));
+  EXPECT_EQ(boardColors().back(), "ogbp..g");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FitWhileDrawingTest,
+                         ::testing::Values(GAME_MODE_CLASSIC, GAME_MODE_LEISURE),
+                         [](const ::testing::TestParamInfo<GameMode>& entry) {
+                           return GAME_MODE_NAME(entry.param);
+                         });
+
 TEST_F(GameLayerTest, TheSceneHoldsOneLayerAndClearsTheTutorialFlag) {
   globals::setTutorial(true);
   startRound();
