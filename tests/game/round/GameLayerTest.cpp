@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BatchNodeCache.h"
@@ -431,6 +432,53 @@ INSTANTIATE_TEST_SUITE_P(Modes, FitWhileDrawingTest,
                          [](const ::testing::TestParamInfo<GameMode>& entry) {
                            return GAME_MODE_NAME(entry.param);
                          });
+
+// What a second finger does while the first one draws (finger 1 holds the
+// path (0, 0), (1, 0), (2, 0) of "ogbp").
+struct SecondFingerCase {
+  const char* name;
+  std::pair<int, int> lands;
+  bool cancelled;
+};
+
+class SecondFingerTest : public GameLayerTest,
+                         public ::testing::WithParamInterface<SecondFingerCase> {};
+
+TEST_P(SecondFingerTest, LeavesTheFirstFingersPathAlone) {
+  const SecondFingerCase& c = GetParam();
+  startRound();
+  skipReadyGo();
+  setString("ogbp");
+  const GOBoard* board = layer->getBoard();
+  host.touchDown(1, board->birdPositionAtIndex(0, 0));
+  host.touchMove(1, board->birdPositionAtIndex(1, 0));
+  host.touchMove(1, board->birdPositionAtIndex(2, 0));
+
+  const Vec2 lands = board->birdPositionAtIndex(c.lands.first, c.lands.second);
+  host.touchDown(2, lands);
+  host.touchMove(2, board->birdPositionAtIndex(3, 0));
+  if (c.cancelled) {
+    host.touchCancel(2, lands);
+  } else {
+    host.touchUp(2, lands);
+  }
+  EXPECT_EQ(boardColors().back(), "ogb....");
+  EXPECT_EQ(layer->getBladeLayer()->getActiveTrailCount(), 1u) << "its trail ends all the same";
+
+  host.touchMove(1, board->birdPositionAtIndex(3, 0));
+  host.touchUp(1, board->birdPositionAtIndex(3, 0));
+  EXPECT_EQ(boardColors().back(), "ogbp...") << "the first finger lays its path";
+  setString("oooo");
+  slide({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+  EXPECT_EQ(boardColors()[5], "oooo...") << "and the next touch is taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, SecondFingerTest,
+                         ::testing::Values(SecondFingerCase{"LiftsElsewhere", {5, 5}, false},
+                                           SecondFingerCase{
+                                               "LiftsNextToThePathsEnd", {3, 0}, false},
+                                           SecondFingerCase{"IsCancelled", {5, 5}, true}),
+                         byName<SecondFingerCase>);
 
 TEST_F(GameLayerTest, TheSceneHoldsOneLayerAndClearsTheTutorialFlag) {
   globals::setTutorial(true);
