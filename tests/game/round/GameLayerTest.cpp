@@ -480,6 +480,42 @@ INSTANTIATE_TEST_SUITE_P(Gestures, SecondFingerTest,
                                            SecondFingerCase{"IsCancelled", {5, 5}, true}),
                          byName<SecondFingerCase>);
 
+// Ways the round stops taking touches while a finger is on the board.
+struct StopCase {
+  const char* name;
+  GameMode mode;
+  float waitSeconds;  // for the clock to run out, or 0 to pause
+};
+
+class TrailOnStopTest : public GameLayerTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TrailOnStopTest, TheFingersTrailDrainsAwayWhenTouchesGoOff) {
+  const StopCase& c = GetParam();
+  startRound(c.mode);
+  skipReadyGo();
+  const GOBoard* board = layer->getBoard();
+  host.touchDown(1, board->birdPositionAtIndex(0, 0));
+  host.touchMove(1, board->birdPositionAtIndex(2, 0));
+  BladeLayer* trails = layer->getBladeLayer();
+  ASSERT_EQ(trails->getChildrenCount(), 1u);
+
+  if (c.waitSeconds > 0) {
+    host.advanceTime(c.waitSeconds);
+    ASSERT_TRUE(layer->isTimeUp());
+  } else {
+    layer->pause();
+  }
+  EXPECT_EQ(trails->getActiveTrailCount(), 0u);
+  host.advanceTime(2.0f);
+  EXPECT_EQ(trails->getChildrenCount(), 0u) << "the trail has drained away";
+  host.touchUp(1, board->birdPositionAtIndex(2, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TrailOnStopTest,
+                         ::testing::Values(StopCase{"Paused", GAME_MODE_CLASSIC, 0},
+                                           StopCase{"TimeUp", GAME_MODE_INSANE, 9.5f}),
+                         byName<StopCase>);
+
 TEST_F(GameLayerTest, TheSceneHoldsOneLayerAndClearsTheTutorialFlag) {
   globals::setTutorial(true);
   startRound();
