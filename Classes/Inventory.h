@@ -41,7 +41,8 @@ class Inventory : public util::Storage {
   virtual void earnMoney(float amount);
   // Pays price × amount × discount (1 is full price) from the money and adds the
   // units. False, with nothing changed, when the price is unknown or the money
-  // does not cover it. Reports an amount below 1 or a discount outside 0 to 1.
+  // does not cover it, compared in hundredths of a coin. Reports an amount
+  // below 1 or a discount outside 0 to 1.
   virtual bool buyItemFromStore(const std::string& key, Store* store, int amount, float discount);
   // Takes `amount` units; false, with nothing changed, when there are too few.
   // Reports an amount below 1.

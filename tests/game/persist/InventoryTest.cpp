@@ -35,12 +35,14 @@ class RecordingDelegate : public InventoryDelegate {
 
 class InventoryTest : public persist_test::PersistTest {
  protected:
-  // The catalogue lists only the stop watch, which the fixed prices put at 5 coins.
+  // The catalogue lists the stop watch and the cut tail, which the fixed prices
+  // put at 5 and 7 coins.
   void SetUp() override {
     const std::string catalogue = file("store.plist");
     std::ofstream(catalogue) << roost::testing::xmlPlist(
         "<dict><key>catalog</key><dict><key>stop-watch</key><dict>"
-        "<key>name</key><string>Stop watch</string></dict></dict></dict>");
+        "<key>name</key><string>Stop watch</string></dict><key>cut-tail</key><dict>"
+        "<key>name</key><string>Cut tail</string></dict></dict></dict>");
     store = Store::create(catalogue);
     store->retain();
   }
@@ -127,6 +129,30 @@ TEST_F(InventoryTest, BadPurchaseArgumentsAreReported) {
   ASSERT_EQ(reports.assertions().size(), 2u);
   for (const std::string& text : reports.assertions()) {
     EXPECT_EQ(text.rfind("Classes/Inventory function:buyItemFromStore line:", 0), 0u);
+  }
+}
+
+TEST_F(InventoryTest, CoinsCountInHundredthsAsTheStoreShowsThem) {
+  struct Savings {
+    const char* name;
+    std::vector<float> earnings;
+    bool buysSevenCoins;
+    float moneyAfter;
+  };
+  const std::vector<Savings> cases = {
+      // 0.7 added ten times is 6.99999905 as a float.
+      {"ten rounds of 140 points", std::vector<float>(10, 140 * 0.005f), true, 0},
+      {"a hundredth short", {6.99f}, false, 6.99f},
+      {"a little over", {7.004f}, true, 7.004f - 7}};
+  for (const Savings& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file(Inventory::kFileName));
+    Inventory* items = inventory();
+    for (float coins : c.earnings) items->earnMoney(coins);
+    EXPECT_EQ(items->buyItemFromStore("cut-tail", store, 1, 1), c.buysSevenCoins);
+    EXPECT_FLOAT_EQ(items->getMoney(), c.moneyAfter);
+    EXPECT_GE(items->getMoney(), 0.0f);
+    EXPECT_FLOAT_EQ(inventory()->getMoney(), c.moneyAfter);
   }
 }
 
