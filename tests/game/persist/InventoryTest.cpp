@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -153,6 +154,49 @@ TEST_F(InventoryTest, CoinsCountInHundredthsAsTheStoreShowsThem) {
     EXPECT_FLOAT_EQ(items->getMoney(), c.moneyAfter);
     EXPECT_GE(items->getMoney(), 0.0f);
     EXPECT_FLOAT_EQ(inventory()->getMoney(), c.moneyAfter);
+  }
+}
+
+TEST_F(InventoryTest, BadPurchasesAndEarningsChangeNothing) {
+  struct Change {
+    const char* name;
+    float money;
+    std::function<bool(Inventory*)> apply;  // the answer of a purchase, else false
+    size_t assertions;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float most = std::numeric_limits<float>::max();
+  const std::vector<Change> changes = {
+      {"amount -1", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, -1, 1); }, 1},
+      {"amount 0", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 0, 1); }, 1},
+      {"discount NaN", 100,
+       [this, nan](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, nan); }, 1},
+      {"discount 1.5", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, 1.5f); }, 1},
+      {"discount -0.5", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, -0.5f); }, 1},
+      {"earning past the largest float", most,
+       [most](Inventory* i) {
+         i->earnMoney(most);
+         return false;
+       },
+       0}};
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    std::filesystem::remove(file(Inventory::kFileName));
+    Inventory* items = inventory();
+    items->setMoney(c.money);
+    items->amountForItem("stop-watch");
+    const std::string before = fileBytes(file(Inventory::kFileName));
+    EXPECT_FALSE(c.apply(items));
+    EXPECT_EQ(reports.assertions().size(), c.assertions);
+    EXPECT_EQ(items->getMoney(), c.money);
+    EXPECT_EQ(items->amountForItem("stop-watch"), 2);
+    EXPECT_EQ(fileBytes(file(Inventory::kFileName)), before);
+    EXPECT_EQ(inventory()->getMoney(), c.money) << "the file still loads";
   }
 }
 
