@@ -324,9 +324,8 @@ TEST_F(GameLayerTest, PauseTakesAHalfDrawnPathOffAndResumeRestartsClockAndTouche
   startRound();
   skipReadyGo();
   setString("oooo");
+  draw({{0, 0}, {1, 0}});
   const GOBoard* board = layer->getBoard();
-  host.touchDown(1, board->birdPositionAtIndex(0, 0));
-  host.touchMove(1, board->birdPositionAtIndex(1, 0));
   layer->pause();
   layer->pause();
   EXPECT_EQ(boardColors(), kEmpty);
@@ -412,16 +411,14 @@ TEST_P(FitWhileDrawingTest, ThePathUnderTheFingerDoesNotTakeTheRoomOfTheString) 
   // While the label flies, the next path is begun over half of the room.
   setString("ogbp");
   host.advanceTime(0.2f);
-  const GOBoard* board = layer->getBoard();
-  host.touchDown(1, board->birdPositionAtIndex(0, 0));
-  host.touchMove(1, board->birdPositionAtIndex(1, 0));
-  host.touchMove(1, board->birdPositionAtIndex(2, 0));
+  draw({{0, 0}, {1, 0}, {2, 0}});
   host.advanceTime(0.5f);
   ASSERT_FLOAT_EQ(score(), 6) << "scoring is over";
 
   EXPECT_TRUE(tips().empty());
   EXPECT_EQ(tipSounds(), 0u);
   EXPECT_EQ(layer->getClock()->getInfinity(), GetParam() == GAME_MODE_LEISURE);
+  const GOBoard* board = layer->getBoard();
   host.touchMove(1, board->birdPositionAtIndex(3, 0));
   host.touchUp(1, board->birdPositionAtIndex(3, 0));
   EXPECT_EQ(boardColors().back(), "ogbp..g");
@@ -449,11 +446,9 @@ TEST_P(SecondFingerTest, LeavesTheFirstFingersPathAlone) {
   startRound();
   skipReadyGo();
   setString("ogbp");
-  const GOBoard* board = layer->getBoard();
-  host.touchDown(1, board->birdPositionAtIndex(0, 0));
-  host.touchMove(1, board->birdPositionAtIndex(1, 0));
-  host.touchMove(1, board->birdPositionAtIndex(2, 0));
+  draw({{0, 0}, {1, 0}, {2, 0}});
 
+  const GOBoard* board = layer->getBoard();
   const Vec2 lands = board->birdPositionAtIndex(c.lands.first, c.lands.second);
   host.touchDown(2, lands);
   host.touchMove(2, board->birdPositionAtIndex(3, 0));
@@ -493,9 +488,7 @@ TEST_P(TrailOnStopTest, TheFingersTrailDrainsAwayWhenTouchesGoOff) {
   const StopCase& c = GetParam();
   startRound(c.mode);
   skipReadyGo();
-  const GOBoard* board = layer->getBoard();
-  host.touchDown(1, board->birdPositionAtIndex(0, 0));
-  host.touchMove(1, board->birdPositionAtIndex(2, 0));
+  draw({{0, 0}, {2, 0}});
   BladeLayer* trails = layer->getBladeLayer();
   ASSERT_EQ(trails->getChildrenCount(), 1u);
 
@@ -508,7 +501,7 @@ TEST_P(TrailOnStopTest, TheFingersTrailDrainsAwayWhenTouchesGoOff) {
   EXPECT_EQ(trails->getActiveTrailCount(), 0u);
   host.advanceTime(2.0f);
   EXPECT_EQ(trails->getChildrenCount(), 0u) << "the trail has drained away";
-  host.touchUp(1, board->birdPositionAtIndex(2, 0));
+  host.touchUp(1, layer->getBoard()->birdPositionAtIndex(2, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, TrailOnStopTest,
