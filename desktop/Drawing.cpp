@@ -20,6 +20,7 @@ void DebugDisplay::drawFrame(roost::Renderer& renderer, roost::Node* scene) {
   renderer.beginFrame(director->getView());
   if (scene) scene->visit(roost::AffineTransform::identity());
   const unsigned sceneDrawCalls = renderer.getDrawCallsThisFrame();
+  const double sceneOverdraw = renderer.getOverdrawThisFrame();
   if (shown_) {
     if (!overlay_) {
       overlay_ = roost::StatsOverlay::create(kOverlayFont, kOverlayFontSize,
@@ -29,7 +30,7 @@ void DebugDisplay::drawFrame(roost::Renderer& renderer, roost::Node* scene) {
     overlay_->visit(roost::AffineTransform::identity());
   }
   renderer.endFrame();
-  stats_.frameEnded(sceneDrawCalls);
+  stats_.frameEnded(sceneDrawCalls, sceneOverdraw);
 }
 
 void drawDirectorFramesWith(roost::Renderer* renderer, DebugDisplay* display) {

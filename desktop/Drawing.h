@@ -14,8 +14,8 @@ class Renderer;
 namespace drawing {
 
 // The frame figures of every drawn frame and the overlay that shows them over
-// the scene while it is switched on (--stats, F3). The draw calls counted are
-// the scene's, without the overlay's own.
+// the scene while it is switched on (--stats, F3). The draw calls and the
+// overdraw counted are the scene's, without the overlay's own.
 class DebugDisplay {
  public:
   explicit DebugDisplay(bool shown);

@@ -56,6 +56,9 @@ int runHeadless(const DesktopOptions& options) {
     unsigned fewestCalls = ~0u;
     unsigned mostCalls = 0;
     uint64_t allCalls = 0;
+    double leastOverdraw = 0;
+    double mostOverdraw = 0;
+    double allOverdraw = 0;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) player = std::make_unique<AutoPlayer>(AutoPlayer::atFingerSpeed());
     for (int frame = 0; frame < options.frames; ++frame) {
@@ -68,6 +71,10 @@ int runHeadless(const DesktopOptions& options) {
       fewestCalls = std::min(fewestCalls, calls);
       mostCalls = std::max(mostCalls, calls);
       allCalls += calls;
+      const double overdraw = renderer->getOverdrawLastFrame();
+      leastOverdraw = frame == 0 ? overdraw : std::min(leastOverdraw, overdraw);
+      mostOverdraw = std::max(mostOverdraw, overdraw);
+      allOverdraw += overdraw;
       if (frame == 0) {
         firstProcess = after.process - before.process;
       } else {
@@ -91,6 +98,11 @@ int runHeadless(const DesktopOptions& options) {
           "draw calls in the last frame: %u (per frame over the run: %u to %u, mean %.1f)\n",
           renderer->getDrawCallsLastFrame(), fewestCalls, mostCalls,
           static_cast<double>(allCalls) / options.frames);
+      std::printf(
+          "overdraw in the last frame: %.2f (pixels filled per frame pixel; over the run: %.2f "
+          "to %.2f, mean %.2f)\n",
+          renderer->getOverdrawLastFrame(), leastOverdraw, mostOverdraw,
+          allOverdraw / options.frames);
       std::printf("overlay: %s\n", display.text().c_str());
       std::printf("first frame (loads the pictures): %.2f ms CPU\n", firstProcess * 1e3);
       if (measured > 0) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/node/Node.h"
+#include "engine/render/FillArea.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture2D.h"
 #include "engine/view/View.h"
@@ -125,6 +126,7 @@ bool Renderer::reloadAfterContextLoss() {
 
 void Renderer::beginFrame(const View& view) {
   drawCalls_ = 0;
+  designAreaFilled_ = 0;
   const Size frame = view.getFrameSize();
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, rounded(frame.width), rounded(frame.height));
@@ -146,10 +148,18 @@ void Renderer::beginFrame(const View& view) {
   const float designHeight = design.height > 0 ? design.height : 1;
   projection_ = {2 / designWidth, 0, 0, 2 / designHeight, -1, -1};
   pixelsPerPoint_ = view.hasDesignResolution() ? view.getScale() : 1;
+  designArea_ = {0, 0, designWidth, designHeight};
+  framePixels_ = static_cast<double>(frame.width) * frame.height;
+}
+
+double Renderer::getOverdrawThisFrame() const {
+  if (framePixels_ <= 0) return 0;
+  return designAreaFilled_ * pixelsPerPoint_ * pixelsPerPoint_ / framePixels_;
 }
 
 void Renderer::endFrame() {
   drawCallsLastFrame_ = drawCalls_;
+  overdrawLastFrame_ = getOverdrawThisFrame();
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) {
     log("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
@@ -258,6 +268,7 @@ void Renderer::drawTexturedQuads(Texture2D* texture, const TexturedQuad* quads, 
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadsNow * 6), GL_UNSIGNED_SHORT, nullptr);
     countDrawCall();
   }
+  countFill(clippedQuadsArea(quads, count, toWorld, designArea_));
 }
 
 void Renderer::drawTextured(Primitive primitive, Texture2D* texture,
@@ -271,6 +282,9 @@ void Renderer::drawTextured(Primitive primitive, Texture2D* texture,
   pointAttributesAt<TexturedColorVertex>();
   glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
   countDrawCall();
+  countFill(clippedArea(
+      primitive, count, [vertices](size_t i) { return vertices[i].position; }, toWorld,
+      designArea_));
 }
 
 void Renderer::drawColored(Primitive primitive, const ColorVertex* vertices, size_t count,
@@ -283,6 +297,9 @@ void Renderer::drawColored(Primitive primitive, const ColorVertex* vertices, siz
   pointAttributesAt<ColorVertex>();
   glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
   countDrawCall();
+  countFill(clippedArea(
+      primitive, count, [vertices](size_t i) { return vertices[i].position; }, toWorld,
+      designArea_));
 }
 
 void Renderer::drawTexturedWithColor(Primitive primitive, Texture2D* texture, const Vec2* positions,
@@ -306,6 +323,8 @@ void Renderer::drawTexturedWithColor(Primitive primitive, Texture2D* texture, co
                         attributeOffset(half));
   glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
   countDrawCall();
+  countFill(clippedArea(
+      primitive, count, [positions](size_t i) { return positions[i]; }, toWorld, designArea_));
 }
 
 void Renderer::drawPoints(const Vec2* points, size_t count, float size, Color4B color,
@@ -321,6 +340,16 @@ void Renderer::drawPoints(const Vec2* points, size_t count, float size, Color4B 
   pointAttributesAt<ColorVertex>();
   glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
   countDrawCall();
+  // Each point is a square `size` design points wide around its centre.
+  const float half = size / 2;
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 centre = toWorld.apply(points[i]);
+    const Vec2 corners[] = {centre + Vec2{-half, -half}, centre + Vec2{half, -half},
+                            centre + Vec2{-half, half}, centre + Vec2{half, half}};
+    countFill(clippedArea(
+        Primitive::TriangleStrip, 4, [&corners](size_t k) { return corners[k]; },
+        AffineTransform::identity(), designArea_));
+  }
 }
 
 }  // namespace roost

@@ -52,6 +52,11 @@ class Renderer {
   void drawScene(Node* scene, const View& view);
   unsigned getDrawCallsLastFrame() const { return drawCallsLastFrame_; }
   unsigned getDrawCallsThisFrame() const { return drawCalls_; }
+  // Pixels filled by the frame's triangles (inside the shown area, overlaps
+  // counted each time, the clear left out) per pixel of the whole frame: 1 is
+  // one full-frame layer's worth of filling, shading and blending.
+  double getOverdrawLastFrame() const { return overdrawLastFrame_; }
+  double getOverdrawThisFrame() const;
   // Frame pixels per design point in the current frame.
   float getPixelsPerPoint() const { return pixelsPerPoint_; }
 
@@ -92,6 +97,8 @@ class Renderer {
   bool bindTexture(Texture2D* texture);
   void upload(const void* data, size_t bytes);
   void countDrawCall() { ++drawCalls_; }
+  // Design-space area that a draw call covers, clipped to the design area.
+  void countFill(float designArea) { designAreaFilled_ += designArea; }
 
   ShaderProgram texturedColor_;
   ShaderProgram color_;
@@ -105,6 +112,10 @@ class Renderer {
   float pixelsPerPoint_ = 1;
   unsigned drawCalls_ = 0;
   unsigned drawCallsLastFrame_ = 0;
+  Rect designArea_;
+  double designAreaFilled_ = 0;
+  double framePixels_ = 0;
+  double overdrawLastFrame_ = 0;
 
   // State already set in the context, to skip repeated calls; reset with the context.
   GLuint boundProgram_ = 0;

@@ -18,8 +18,9 @@ CpuTimes CpuTimes::now() {
   return {cpuSeconds(CLOCK_THREAD_CPUTIME_ID), cpuSeconds(CLOCK_PROCESS_CPUTIME_ID)};
 }
 
-void FrameStats::frameEnded(unsigned drawCalls) {
+void FrameStats::frameEnded(unsigned drawCalls, double overdraw) {
   drawCallsLastFrame_ = drawCalls;
+  overdrawLastFrame_ = overdraw;
   const CpuTimes now = CpuTimes::now();
   if (started_) {
     windowThread_ += now.thread - last_.thread;

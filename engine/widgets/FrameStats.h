@@ -12,9 +12,10 @@ struct CpuTimes {
   static CpuTimes now();
 };
 
-// Draw calls and CPU time per frame, for a debug display.
+// Draw calls, overdraw and CPU time per frame, for a debug display.
 //
-// Call `frameEnded` once per frame, after the frame is drawn. CPU time is
+// Call `frameEnded` once per frame, after the frame is drawn, with the frame's
+// draw calls and overdraw (pixels filled per frame pixel, Renderer's figure). CPU time is
 // measured from one call to the next, on the calling (main) thread and for
 // the whole process (the GL driver may draw on threads of its own); time spent
 // waiting for the next frame costs none. Means are taken over windows of
@@ -24,9 +25,10 @@ class FrameStats {
  public:
   static constexpr int kWindow = 30;
 
-  void frameEnded(unsigned drawCalls);
+  void frameEnded(unsigned drawCalls, double overdraw = 0);
 
   unsigned getDrawCallsLastFrame() const { return drawCallsLastFrame_; }
+  double getOverdrawLastFrame() const { return overdrawLastFrame_; }
   // Means of the last full window, 0 until one is full.
   double getMainThreadMsPerFrame() const { return mainThreadMs_; }
   double getProcessMsPerFrame() const { return processMs_; }
@@ -35,6 +37,7 @@ class FrameStats {
 
  private:
   unsigned drawCallsLastFrame_ = 0;
+  double overdrawLastFrame_ = 0;
   bool started_ = false;
   CpuTimes last_;
   double windowThread_ = 0;

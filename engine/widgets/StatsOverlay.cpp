@@ -28,12 +28,11 @@ bool StatsOverlay::init(const std::string& fontFile, int fontSize, float designH
 }
 
 std::string StatsOverlay::textFor(const FrameStats& stats) {
-  if (stats.getFramesMeasured() == 0) {
-    return formatString("draw calls %u", stats.getDrawCallsLastFrame());
-  }
-  return formatString("draw calls %u | CPU per frame %.2f ms main, %.2f ms all threads",
-                      stats.getDrawCallsLastFrame(), stats.getMainThreadMsPerFrame(),
-                      stats.getProcessMsPerFrame());
+  const std::string drawing = formatString(
+      "draw calls %u, overdraw %.2f", stats.getDrawCallsLastFrame(), stats.getOverdrawLastFrame());
+  if (stats.getFramesMeasured() == 0) return drawing;
+  return drawing + formatString(" | CPU per frame %.2f ms main, %.2f ms all threads",
+                                stats.getMainThreadMsPerFrame(), stats.getProcessMsPerFrame());
 }
 
 void StatsOverlay::refresh(const FrameStats& stats) {

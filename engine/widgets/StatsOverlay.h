@@ -11,8 +11,8 @@ namespace roost {
 class FrameStats;
 class Label;
 
-// A corner display of the frame figures: the draw calls of the last frame and
-// the CPU time per frame (main thread, and all threads), as one label on a
+// A corner display of the frame figures: the draw calls and overdraw of the
+// last frame and the CPU time per frame (main thread, and all threads), as one label on a
 // dark strip. It is drawn after the scene, outside it, so it never counts its
 // own draw calls in the scene's. `refresh`, called every frame, sets its text
 // from the figures once per window of frames (see FrameStats), the draw calls

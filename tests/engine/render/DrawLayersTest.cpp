@@ -52,6 +52,24 @@ TEST_F(DrawLayersTest, ColourAndGradientLayersBlendOverEachOther) {
   EXPECT_TRUE(testing::matchesReference(frame, "color-layers"));
 }
 
+TEST_F(DrawLayersTest, OverdrawCountsThePixelsEachLayerFillsInsideTheShownArea) {
+  // 80 × 40 shown in 160 × 60: 120 × 60 of the 9600 frame pixels, 2.25 a point.
+  ASSERT_TRUE(open({160, 60}, {80, 40}));
+  Scene* root = Scene::create();
+  root->addChild(ColorLayer::create({255, 0, 0, 255}));
+  // Half of it lies right of the design area, where nothing is drawn.
+  ColorLayer* half = ColorLayer::create({0, 0, 255, 128}, 40, 40);
+  half->setPosition(60, 0);
+  root->addChild(half);
+  // A fully clear layer would fill pixels to show nothing: it is not drawn.
+  root->addChild(ColorLayer::create({0, 0, 0, 0}));
+  drawFrame(root);
+  EXPECT_NEAR(renderer->getOverdrawLastFrame(), (3200 + 800) * 2.25 / 9600, 1e-6);
+  EXPECT_EQ(renderer->getDrawCallsLastFrame(), 2u);
+  drawFrame(Scene::create());
+  EXPECT_EQ(renderer->getOverdrawLastFrame(), 0);
+}
+
 TEST_F(DrawLayersTest, TheDesignAreaFillsTheViewportAndTheBordersStayBlack) {
   // 80 × 40 shown in 160 × 60: scale 1.5, so 120 × 60 with 20 pixels each side.
   ASSERT_TRUE(open({160, 60}, {80, 40}));
