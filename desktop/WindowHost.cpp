@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +18,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scheduler/MainThreadQueue.h"
 
 namespace {
 
@@ -113,6 +115,10 @@ bool WindowSession::handle(const SDL_Event& event) {
           return false;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           updateFrameSize();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // What was shown may be gone (uncovered, or the window system lost it).
+          roost::Director::current()->setNeedsRedraw();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -263,6 +269,17 @@ int runWindow(const DesktopOptions& options) {
     return 1;
   }
 
+  // Work posted from other threads (the sound device opened, coins reported)
+  // wakes the loop from its sleep.
+  const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent != static_cast<Uint32>(-1)) {
+    roost::MainThreadQueue::current().setWakeHandler([wakeEvent] {
+      SDL_Event wake{};
+      wake.type = wakeEvent;
+      SDL_PushEvent(&wake);
+    });
+  }
+
   const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const auto period = static_cast<Uint64>(kFrameSeconds / tick);
   const Uint64 started = SDL_GetPerformanceCounter();
@@ -272,6 +289,7 @@ int runWindow(const DesktopOptions& options) {
   Uint64 nextFrame = last + period;
   bool running = true;
   uint64_t frames = 0;  // drawn and shown
+  double longestStep = 0.1;
   while (running && !director->hasEnded()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
@@ -279,16 +297,32 @@ int runWindow(const DesktopOptions& options) {
       if (!session.handle(event)) running = false;
     }
     if (!running) director->end();
-    // Real time between frames, but never a leap that would jump animations.
-    const double dt = std::min(0.1, static_cast<double>(frameStart - last) * tick);
+    // Real time between frames, but never a leap that would jump animations;
+    // after a sleep with nothing moving, the whole time slept is one step, so
+    // that timers keep real time.
+    const double dt = std::min(longestStep, static_cast<double>(frameStart - last) * tick);
     last = frameStart;
+    longestStep = 0.1;
     if (player) player->step();
     director->mainLoop(static_cast<float>(dt));
-    if (director->isAnimating() && !director->hasEnded()) {
+    if (director->drewLastStep() && !director->hasEnded()) {
       SDL_GL_SwapWindow(sdl.window);
       ++frames;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
+    // Nothing to step before the next timer (or ever): sleep until an event
+    // comes or the timer is due. The automatic player acts every frame.
+    const double idle = player ? 0 : director->secondsUntilNextStep();
+    if (idle > kFrameSeconds && running && !director->hasEnded()) {
+      const double waitMs = std::min(idle * 1000, static_cast<double>(SDL_MAX_SINT32));
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitMs)))) {
+        if (!session.handle(event)) running = false;
+      }
+      longestStep =
+          std::max(longestStep, static_cast<double>(SDL_GetPerformanceCounter() - last) * tick);
+      nextFrame = SDL_GetPerformanceCounter() + period;
+      continue;
+    }
     if (now < nextFrame) {
       SDL_Delay(static_cast<Uint32>(static_cast<double>(nextFrame - now) * tick * 1000));
       nextFrame += period;
@@ -296,6 +330,7 @@ int runWindow(const DesktopOptions& options) {
       nextFrame = now + period;  // late: start again from now rather than rush
     }
   }
+  roost::MainThreadQueue::current().setWakeHandler(nullptr);
   const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) * tick;
   drawing::releaseScenesAndPictures();
   renderer.reset();

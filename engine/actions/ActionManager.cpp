@@ -96,6 +96,11 @@ bool ActionManager::isTargetPaused(const Node* target) const {
   return slot && slot->entry.paused;
 }
 
+bool ActionManager::hasRunningActions() const {
+  return table_.anyEntry(
+      [](const Entry& entry) { return !entry.paused && !entry.actions.empty(); });
+}
+
 void ActionManager::update(float dt) {
   for (uint64_t serial : table_.serials()) {
     const Table::Slot* slot = table_.findSerial(serial);
@@ -107,6 +112,7 @@ void ActionManager::update(float dt) {
       slot = table_.findSerial(serial);
       if (!slot || slot->entry.paused) break;
       if (findAction(slot->entry, action.get()) == slot->entry.actions.end()) continue;
+      ++stepsTaken_;
       action->step(dt);
       if (!action->isDone()) continue;
       if (!table_.findSerial(serial)) break;  // the target was freed by the step

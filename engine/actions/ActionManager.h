@@ -52,6 +52,12 @@ class ActionManager {
 
   void update(float dt);
 
+  // Steps taken by actions so far, for a director that draws only after
+  // something may have changed.
+  uint64_t getStepsTaken() const { return stepsTaken_; }
+  // Whether a target that is not paused has an action to step.
+  bool hasRunningActions() const;
+
   // Targets with actions or a pause mark (for leak checks).
   size_t targetCount() const { return table_.size(); }
 
@@ -66,6 +72,7 @@ class ActionManager {
   void eraseIfIdle(Node* target);
 
   Table table_;
+  uint64_t stepsTaken_ = 0;
 };
 
 }  // namespace roost

@@ -119,6 +119,7 @@ bool TouchDispatcher::claimTouch(Touch* touch, TargetedTouchDelegate* claimer) {
 
 void TouchDispatcher::dispatch(TouchPhase phase, Set* touches) {
   if (!enabled_ || !touches || touches->count() == 0) return;
+  ++dispatchCount_;
   // The handlers and touches this dispatch started with stay alive to its end,
   // whatever the delegates register, remove or release.
   const auto targeted = targeted_;

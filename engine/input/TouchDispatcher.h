@@ -74,6 +74,10 @@ class TouchDispatcher {
   }
   const TouchTracker& getTracker() const { return tracker_; }
 
+  // Dispatches made so far (any phase, whether handled or not), for a
+  // director that draws only after something may have changed.
+  uint64_t getDispatchCount() const { return dispatchCount_; }
+
   // While disabled nothing is dispatched and no new touch is tracked.
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
@@ -86,6 +90,7 @@ class TouchDispatcher {
   std::vector<RefPtr<StandardTouchHandler>> standard_;
   TouchTracker tracker_;
   uint64_t nextOrder_ = 0;
+  uint64_t dispatchCount_ = 0;
   bool enabled_ = true;
 };
 

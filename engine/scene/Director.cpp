@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <limits>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -73,10 +75,30 @@ void Director::setNextScene() {
   }
 }
 
+bool Director::takeChanges() {
+  bool changed = redrawNeeded_;
+  redrawNeeded_ = false;
+  const uint64_t steps = getActionManager().getStepsTaken();
+  const uint64_t calls = getScheduler().getCallsMade();
+  const uint64_t touches = getTouchDispatcher().getDispatchCount();
+  changed = changed || steps != seenActionSteps_ || calls != seenSchedulerCalls_ ||
+            touches != seenTouchDispatches_;
+  seenActionSteps_ = steps;
+  seenSchedulerCalls_ = calls;
+  seenTouchDispatches_ = touches;
+  const Size frame = view_.getFrameSize();
+  const Rect viewport = view_.getViewportRect();
+  changed = changed || frame != seenFrameSize_ || viewport != seenViewport_;
+  seenFrameSize_ = frame;
+  seenViewport_ = viewport;
+  return changed;
+}
+
 void Director::mainLoop(float dt) {
+  drewLastStep_ = false;
   // First, and in every state: work handed over by other threads (coins a host
   // reports, say) must not wait for the app to come back or be lost at the end.
-  MainThreadQueue::current().drain();
+  if (MainThreadQueue::current().drain() > 0) redrawNeeded_ = true;
   if (endRequested_) {
     purge();
     ended_ = true;
@@ -91,10 +113,26 @@ void Director::mainLoop(float dt) {
     getActionManager().update(dt);
     getScheduler().update(dt);
   }
-  if (next_) setNextScene();
-  if (running_ && drawHook_) drawHook_(running_);
+  if (next_) {
+    setNextScene();
+    redrawNeeded_ = true;
+  }
+  if (takeChanges() && running_ && drawHook_) {
+    drawHook_(running_);
+    drewLastStep_ = true;
+    ++drawnFrames_;
+  }
   ++totalFrames_;
   AutoreleasePool::current().drain();
+}
+
+double Director::secondsUntilNextStep() const {
+  if (endRequested_ || MainThreadQueue::current().pendingCount() > 0) return 0;
+  if (!animating_) return std::numeric_limits<double>::infinity();
+  if (redrawNeeded_ || next_) return 0;
+  if (paused_) return std::numeric_limits<double>::infinity();
+  if (getActionManager().hasRunningActions()) return 0;
+  return getScheduler().secondsUntilNextCall();
 }
 
 void Director::purge() {
@@ -119,14 +157,18 @@ void Director::purge() {
   paused_ = false;
   animating_ = true;
   totalFrames_ = 0;
+  drawnFrames_ = 0;
+  redrawNeeded_ = true;
   AutoreleasePool::current().drain();
 }
 
 void Director::dispatchBackKey() {
+  redrawNeeded_ = true;
   if (!isInTransition()) getKeypadDispatcher().dispatchBackKey();
 }
 
 void Director::dispatchMenuKey() {
+  redrawNeeded_ = true;
   if (!isInTransition()) getKeypadDispatcher().dispatchMenuKey();
 }
 

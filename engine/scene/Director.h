@@ -24,11 +24,22 @@ class TouchDispatcher;
 //     (unless the director is paused);
 //  3. a scene set by `runWithScene` or `replaceScene` takes over: the old one
 //     leaves (and is cleaned up), the new one enters;
-//  4. the scene is drawn through the draw hook, if one is installed;
+//  4. the scene is drawn through the draw hook, if one is installed and
+//     something may have changed since the last frame drawn (below);
 //  5. the release pool is drained.
 // While animation is stopped (the app is in the background) a step does nothing
 // but run the posted tasks and drain the pool: no time passes for the game and
 // nothing is drawn. Purging leaves posted tasks queued.
+//
+// Frames are drawn only when the picture may differ from the last one drawn:
+// everything the game shows changes in response to the engine's frame loop
+// (posted tasks, touches and keys, action steps, per-frame updates and timers,
+// scene switches), so a step in which none of these happened, with the same
+// view, draw hook and scene, shows the same picture and draws nothing. This
+// errs on the side of drawing (a timer that changes nothing still draws a
+// frame) and never skips a change. `setNeedsRedraw` is for changes from
+// outside (a window uncovered, say). `secondsUntilNextStep` tells a host how
+// long it may sleep before the next step changes anything.
 //
 // A transition is itself a scene: while it runs it owns the entering and the
 // leaving of the two scenes it joins (see TransitionScene).
@@ -61,8 +72,23 @@ class Director {
 
   void mainLoop(float dt);
 
+  // The next step draws a frame, whatever changed.
+  void setNeedsRedraw() { redrawNeeded_ = true; }
+  // Whether the last step drew a frame, and frames drawn since the last purge.
+  bool drewLastStep() const { return drewLastStep_; }
+  uint64_t getDrawnFrames() const { return drawnFrames_; }
+  // How long a host may wait before the next step without missing a change:
+  // 0 while anything moves or a frame is owed (running actions, per-frame
+  // updates, a pending scene, posted tasks, a redraw asked for), else the time
+  // until the next timer is due (infinity when none). Input that arrives
+  // meanwhile is a reason to step at once, which the host knows best.
+  double secondsUntilNextStep() const;
+
   void stopAnimation() { animating_ = false; }
-  void startAnimation() { animating_ = true; }
+  void startAnimation() {
+    if (!animating_) redrawNeeded_ = true;
+    animating_ = true;
+  }
   bool isAnimating() const { return animating_; }
   // Pausing stops time for actions and timers but keeps drawing.
   void pause() { paused_ = true; }
@@ -82,7 +108,10 @@ class Director {
   void dispatchBackKey();
   void dispatchMenuKey();
 
-  void setDrawHook(DrawHook hook) { drawHook_ = std::move(hook); }
+  void setDrawHook(DrawHook hook) {
+    drawHook_ = std::move(hook);
+    redrawNeeded_ = true;
+  }
   uint64_t getTotalFrames() const { return totalFrames_; }
   float getDeltaTime() const { return deltaTime_; }
   float getAnimationInterval() const { return animationInterval_; }
@@ -91,6 +120,8 @@ class Director {
  private:
   Director() = default;
   void setNextScene();
+  // Whether anything that may change the picture happened since the last check.
+  bool takeChanges();
 
   View view_;
   Scene* running_ = nullptr;  // retained
@@ -101,6 +132,15 @@ class Director {
   bool endRequested_ = false;
   bool ended_ = false;
   uint64_t totalFrames_ = 0;
+  uint64_t drawnFrames_ = 0;
+  bool redrawNeeded_ = true;
+  bool drewLastStep_ = false;
+  // What the last check saw, to tell a change from the same.
+  uint64_t seenActionSteps_ = 0;
+  uint64_t seenSchedulerCalls_ = 0;
+  uint64_t seenTouchDispatches_ = 0;
+  Size seenFrameSize_;
+  Rect seenViewport_;
   float deltaTime_ = 0;
   float animationInterval_ = 1.0f / 60;
 };

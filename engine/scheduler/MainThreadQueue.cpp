@@ -11,11 +11,21 @@ MainThreadQueue& MainThreadQueue::current() {
 
 void MainThreadQueue::post(Task task) {
   if (!task) return;
-  std::lock_guard<std::mutex> lock(mutex_);
-  pending_.push_back(std::move(task));
+  std::function<void()> wake;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.push_back(std::move(task));
+    wake = wake_;
+  }
+  if (wake) wake();
 }
 
-void MainThreadQueue::drain() {
+void MainThreadQueue::setWakeHandler(std::function<void()> handler) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  wake_ = std::move(handler);
+}
+
+size_t MainThreadQueue::drain() {
   std::vector<Task> due;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -23,6 +33,7 @@ void MainThreadQueue::drain() {
   }
   // Run unlocked: a task may post again, and posters must not wait on a task.
   for (Task& task : due) task();
+  return due.size();
 }
 
 size_t MainThreadQueue::pendingCount() const {

@@ -25,16 +25,22 @@ class MainThreadQueue {
   // still post while the process exits).
   static MainThreadQueue& current();
 
-  // Any thread. An empty task is ignored.
+  // Any thread. An empty task is ignored. The wake handler, if any, is called
+  // after the task is queued (on the posting thread, outside the queue's lock).
   void post(Task task);
-  // Main thread only: runs the tasks posted before the call.
-  void drain();
+  // Main thread only: runs the tasks posted before the call and answers how many.
+  size_t drain();
+  // Called after each post, so that a main loop sleeping until its next event
+  // wakes up to drain (a window host pushes an event, say). It must be safe to
+  // call from any thread; null removes it. Set it while no other thread posts.
+  void setWakeHandler(std::function<void()> handler);
   // Any thread.
   size_t pendingCount() const;
 
  private:
   mutable std::mutex mutex_;
   std::vector<Task> pending_;
+  std::function<void()> wake_;
 };
 
 }  // namespace roost

@@ -1,6 +1,7 @@
 #include "engine/scheduler/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/base/Log.h"
@@ -143,6 +144,21 @@ void Scheduler::update(float dt) {
   for (const auto& [serial, timer] : due) runTimer(serial, timer, dt);
 }
 
+double Scheduler::secondsUntilNextCall() const {
+  double next = std::numeric_limits<double>::infinity();
+  const bool everyFrame = table_.anyEntry([&next](const Entry& entry) {
+    if (entry.paused) return false;
+    if (entry.updates) return true;
+    for (const auto& timer : entry.timers) {
+      if (timer->cancelled) continue;
+      if (timer->interval <= kTimeTolerance) return true;
+      next = std::min(next, std::max(0.0, timer->untilDue - kTimeTolerance));
+    }
+    return false;
+  });
+  return everyFrame ? 0 : next;
+}
+
 void Scheduler::runUpdates(float dt) {
   std::vector<std::tuple<int, uint64_t, uint64_t>> order;  // priority, order, serial
   for (uint64_t serial : table_.serials()) {
@@ -155,6 +171,7 @@ void Scheduler::runUpdates(float dt) {
     const Table::Slot* slot = table_.findSerial(serial);
     if (!slot || !slot->entry.updates || slot->entry.paused) continue;
     if (slot->entry.updateOrder != updateOrder) continue;  // rescheduled during this frame
+    ++callsMade_;
     slot->target->update(dt);
   }
 }
@@ -179,6 +196,7 @@ void Scheduler::runTimer(uint64_t serial, const std::shared_ptr<Timer>& timer, f
       eraseIfIdle(slot->target);
     }
     // `timer` is held by the caller's list, so the callback may unschedule it.
+    ++callsMade_;
     timer->callback(static_cast<float>(passed));
     if (last || everyFrame) return;
   }

@@ -77,6 +77,14 @@ class Scheduler {
 
   void update(float dt);
 
+  // Updates and timer callbacks made so far, for a director that draws only
+  // after something may have changed.
+  uint64_t getCallsMade() const { return callsMade_; }
+  // Time until the next call that an update would make: 0 with a per-frame
+  // update or timer that is not paused, else the least time until a timer is
+  // due, else infinity.
+  double secondsUntilNextCall() const;
+
   // Targets with timers, an update or a pause mark (for leak checks).
   size_t targetCount() const { return table_.size(); }
 
@@ -99,6 +107,7 @@ class Scheduler {
   Table table_;
   uint64_t nextTimerId_ = 1;
   uint64_t nextUpdateOrder_ = 1;
+  uint64_t callsMade_ = 0;
 };
 
 }  // namespace roost

@@ -53,6 +53,15 @@ class TargetTable {
     index_.clear();
   }
 
+  // Whether some entry satisfies `test`, looked at in registration order.
+  template <class Test>
+  bool anyEntry(Test test) const {
+    for (const auto& item : slots_) {
+      if (test(item.second.entry)) return true;
+    }
+    return false;
+  }
+
   std::vector<uint64_t> serials() const {
     std::vector<uint64_t> list;
     list.reserve(slots_.size());

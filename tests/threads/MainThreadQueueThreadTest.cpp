@@ -19,6 +19,11 @@ TEST(MainThreadQueueThreadTest, EveryPostRunsOnceOnTheDrainingThreadInEachPoster
   std::vector<std::vector<int>> ran(kThreads);
   int offMainThread = 0;
 
+  // The wake handler runs on the posting threads, once for each post.
+  std::atomic<int> wakes{0};
+  queue.setWakeHandler([&wakes] { wakes.fetch_add(1); });
+  size_t drained = 0;
+
   std::atomic<int> postersDone{0};
   std::vector<std::thread> posters;
   for (int t = 0; t < kThreads; ++t) {
@@ -33,12 +38,15 @@ TEST(MainThreadQueueThreadTest, EveryPostRunsOnceOnTheDrainingThreadInEachPoster
       postersDone.fetch_add(1);
     });
   }
-  while (postersDone.load() < kThreads) queue.drain();
+  while (postersDone.load() < kThreads) drained += queue.drain();
   for (std::thread& poster : posters) poster.join();
-  queue.drain();
+  drained += queue.drain();
+  queue.setWakeHandler(nullptr);
 
   EXPECT_EQ(queue.pendingCount(), 0u);
   EXPECT_EQ(offMainThread, 0);
+  EXPECT_EQ(drained, static_cast<size_t>(kThreads * kPostsEach));
+  EXPECT_EQ(wakes.load(), kThreads * kPostsEach);
   for (int t = 0; t < kThreads; ++t) {
     SCOPED_TRACE(t);
     ASSERT_EQ(ran[t].size(), static_cast<size_t>(kPostsEach));
