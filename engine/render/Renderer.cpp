@@ -63,6 +63,9 @@ Renderer* Renderer::current() {
 bool Renderer::makeContextObjects() {
   bool built = texturedColor_.build("textured colour", shaders::kTexturedColorVertex,
                                     shaders::kTexturedColorFragment);
+  built = textured_.build("textured", shaders::kTexturedUniformColorVertex,
+                          shaders::kTexturedFragment) &&
+          built;
   built = color_.build("colour", shaders::kColorVertex, shaders::kColorFragment) && built;
   built =
       texturedUniformColor_.build("textured uniform colour", shaders::kTexturedUniformColorVertex,
@@ -92,6 +95,7 @@ bool Renderer::makeContextObjects() {
   glActiveTexture(GL_TEXTURE0);
   boundProgram_ = 0;
   blend_ = -1;
+  blendEnabled_ = true;
   colorEnabled_ = false;
   texCoordEnabled_ = false;
   return built;
@@ -99,6 +103,7 @@ bool Renderer::makeContextObjects() {
 
 void Renderer::forgetContextObjects() {
   texturedColor_.forget();
+  textured_.forget();
   color_.forget();
   texturedUniformColor_.forget();
   vertexBuffer_ = 0;
@@ -108,6 +113,7 @@ void Renderer::forgetContextObjects() {
 
 void Renderer::deleteContextObjects() {
   texturedColor_.destroy();
+  textured_.destroy();
   color_.destroy();
   texturedUniformColor_.destroy();
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
@@ -147,6 +153,12 @@ void Renderer::beginFrame(const View& view) {
   const float designWidth = design.width > 0 ? design.width : 1;
   const float designHeight = design.height > 0 ? design.height : 1;
   projection_ = {2 / designWidth, 0, 0, 2 / designHeight, -1, -1};
+  designToPixels_ = {static_cast<float>(width) / designWidth,
+                     0,
+                     0,
+                     static_cast<float>(height) / designHeight,
+                     static_cast<float>(x),
+                     static_cast<float>(y)};
   pixelsPerPoint_ = view.hasDesignResolution() ? view.getScale() : 1;
   designArea_ = {0, 0, designWidth, designHeight};
   framePixels_ = static_cast<double>(frame.width) * frame.height;
@@ -186,8 +198,16 @@ bool Renderer::useProgram(const ShaderProgram& program, const AffineTransform& t
   return true;
 }
 
-void Renderer::setBlend(BlendMode blend) {
-  if (blend_ == static_cast<int>(blend)) return;
+void Renderer::setBlend(BlendMode blend, bool opaque) {
+  if (opaque != !blendEnabled_) {
+    blendEnabled_ = !opaque;
+    if (opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+    }
+  }
+  if (opaque || blend_ == static_cast<int>(blend)) return;
   blend_ = static_cast<int>(blend);
   glBlendFunc(GL_ONE, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -211,11 +231,75 @@ void Renderer::enableAttributes(bool color, bool texCoord) {
   }
 }
 
-bool Renderer::bindTexture(Texture2D* texture) {
-  if (!texture) return false;
-  const unsigned name = texture->prepareForDrawing();
-  if (name == 0) return false;
-  glBindTexture(GL_TEXTURE_2D, name);
+bool Renderer::bindTexture(Texture2D* texture, bool exact) {
+  return texture && texture->prepareForDrawing(exact) != 0;
+}
+
+namespace {
+
+constexpr float kPixelSlack = 1.0f / 512;
+
+bool whole(float value) {
+  return std::fabs(value - std::round(value)) < kPixelSlack;
+}
+
+// An edge along one axis, as long as `length`.
+bool axisEdge(Vec2 edge, float length) {
+  const bool alongX = std::fabs(edge.y) < kPixelSlack;
+  const bool alongY = std::fabs(edge.x) < kPixelSlack;
+  return (alongX || alongY) && std::fabs(edge.length() - length) < kPixelSlack;
+}
+
+bool opaqueColor(Color4B color) {
+  return color.a == 255;
+}
+
+bool opaqueWhite(Color4B color) {
+  return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+}
+
+template <class Test>
+bool everyQuadCorner(const TexturedQuad* quads, size_t count, Test test) {
+  for (size_t i = 0; i < count; ++i) {
+    const TexturedQuad& quad = quads[i];
+    if (!test(quad.bottomLeft.color) || !test(quad.bottomRight.color) ||
+        !test(quad.topLeft.color) || !test(quad.topRight.color)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Renderer::mapsTexelsOntoPixels(const TexturedQuad* quads, size_t count,
+                                    const AffineTransform& toWorld,
+                                    const Texture2D& texture) const {
+  const AffineTransform toPixels = toWorld.concat(designToPixels_);
+  const auto texelWidth = static_cast<float>(texture.getPixelsWide());
+  const auto texelHeight = static_cast<float>(texture.getPixelsHigh());
+  auto texel = [texelWidth, texelHeight](const TexturedColorVertex& vertex) {
+    return Vec2{vertex.texCoord.x * texelWidth, vertex.texCoord.y * texelHeight};
+  };
+  for (size_t i = 0; i < count; ++i) {
+    const TexturedQuad& quad = quads[i];
+    const Vec2 origin = toPixels.apply(quad.bottomLeft.position);
+    const Vec2 across = toPixels.apply(quad.bottomRight.position) - origin;
+    const Vec2 up = toPixels.apply(quad.topLeft.position) - origin;
+    const Vec2 opposite = toPixels.apply(quad.topRight.position) - origin;
+    const Vec2 texelOrigin = texel(quad.bottomLeft);
+    const Vec2 texelAcross = texel(quad.bottomRight) - texelOrigin;
+    const Vec2 texelUp = texel(quad.topLeft) - texelOrigin;
+    const Vec2 texelOpposite = texel(quad.topRight) - texelOrigin;
+    const float width = texelAcross.length();
+    const float height = texelUp.length();
+    if (!whole(origin.x) || !whole(origin.y) || !whole(texelOrigin.x) || !whole(texelOrigin.y) ||
+        !axisEdge(across, width) || !axisEdge(up, height) || !axisEdge(texelAcross, width) ||
+        !axisEdge(texelUp, height) || (opposite - across - up).length() > kPixelSlack ||
+        (texelOpposite - texelAcross - texelUp).length() > kPixelSlack) {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -256,10 +340,16 @@ void pointAttributesAt<ColorVertex>() {
 
 void Renderer::drawTexturedQuads(Texture2D* texture, const TexturedQuad* quads, size_t count,
                                  const AffineTransform& toWorld, BlendMode blend) {
-  if (!quads || count == 0 || !bindTexture(texture)) return;
-  if (!useProgram(texturedColor_, toWorld)) return;
-  setBlend(blend);
-  enableAttributes(true, true);
+  if (!quads || count == 0 || !texture) return;
+  // The cheapest way to the same pixels: nearest sampling where texels land on
+  // pixel centres, no blending where the quads cover what is below, and no
+  // colour work where they are drawn as they are.
+  if (!bindTexture(texture, mapsTexelsOntoPixels(quads, count, toWorld, *texture))) return;
+  const bool plain = everyQuadCorner(quads, count, opaqueWhite);
+  if (!useProgram(plain ? textured_ : texturedColor_, toWorld)) return;
+  setBlend(blend, blend == BlendMode::Normal && texture->isOpaque() &&
+                      (plain || everyQuadCorner(quads, count, opaqueColor)));
+  enableAttributes(!plain, true);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
   for (size_t first = 0; first < count; first += kMaxQuadsPerDrawCall) {
     const size_t quadsNow = std::min(kMaxQuadsPerDrawCall, count - first);
@@ -291,7 +381,9 @@ void Renderer::drawColored(Primitive primitive, const ColorVertex* vertices, siz
                            const AffineTransform& toWorld, BlendMode blend) {
   if (!vertices || count < 3) return;
   if (!useProgram(color_, toWorld)) return;
-  setBlend(blend);
+  bool opaque = blend == BlendMode::Normal;
+  for (size_t i = 0; opaque && i < count; ++i) opaque = opaqueColor(vertices[i].color);
+  setBlend(blend, opaque);
   enableAttributes(true, false);
   upload(vertices, count * sizeof(ColorVertex));
   pointAttributesAt<ColorVertex>();

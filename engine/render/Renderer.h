@@ -92,23 +92,31 @@ class Renderer {
   void forgetContextObjects();
   void deleteContextObjects();
   bool useProgram(const ShaderProgram& program, const AffineTransform& toWorld);
-  void setBlend(BlendMode blend);
+  // `opaque`: what is drawn covers what lies below wholly (Normal blending of
+  // opaque colours), so blending is switched off, which gives the same pixels.
+  void setBlend(BlendMode blend, bool opaque = false);
   void enableAttributes(bool color, bool texCoord);
-  bool bindTexture(Texture2D* texture);
+  bool bindTexture(Texture2D* texture, bool exact = false);
+  // Whether every quad maps the texture's texels one to one onto frame pixels
+  // (whole-pixel corners, unit scale, turned only by quarter turns).
+  bool mapsTexelsOntoPixels(const TexturedQuad* quads, size_t count, const AffineTransform& toWorld,
+                            const Texture2D& texture) const;
   void upload(const void* data, size_t bytes);
   void countDrawCall() { ++drawCalls_; }
   // Design-space area that a draw call covers, clipped to the design area.
   void countFill(float designArea) { designAreaFilled_ += designArea; }
 
   ShaderProgram texturedColor_;
+  ShaderProgram textured_;
   ShaderProgram color_;
   ShaderProgram texturedUniformColor_;
   GLuint vertexBuffer_ = 0;
   GLuint quadIndexBuffer_ = 0;
   bool ready_ = false;
 
-  // Design space to clip space for the current frame.
+  // Design space to clip space, and to frame pixels, for the current frame.
   AffineTransform projection_ = AffineTransform::identity();
+  AffineTransform designToPixels_ = AffineTransform::identity();
   float pixelsPerPoint_ = 1;
   unsigned drawCalls_ = 0;
   unsigned drawCallsLastFrame_ = 0;
@@ -120,6 +128,7 @@ class Renderer {
   // State already set in the context, to skip repeated calls; reset with the context.
   GLuint boundProgram_ = 0;
   int blend_ = -1;
+  bool blendEnabled_ = true;
   bool colorEnabled_ = false;
   bool texCoordEnabled_ = false;
 

@@ -47,6 +47,15 @@ void main() {
 }
 )";
 
+const char* const kTexturedFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying mediump vec2 v_texCoord;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 const char* const kTexturedUniformColorVertex = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;

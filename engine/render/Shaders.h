@@ -16,6 +16,11 @@ extern const char* const kTexturedColorFragment;
 extern const char* const kColorVertex;
 extern const char* const kColorFragment;
 
+// Textured vertices whose colours are all opaque white: the texture as it is,
+// with the least work a pixel (large pictures, backgrounds). The vertex
+// program is the uniform-colour one's.
+extern const char* const kTexturedFragment;
+
 // Textured vertices times one uniform colour "u_color": the finger trail.
 extern const char* const kTexturedUniformColorVertex;
 extern const char* const kTexturedUniformColorFragment;

@@ -20,6 +20,13 @@ std::vector<Texture2D*>& liveTextures() {
   return *textures;
 }
 
+bool allOpaque(const std::vector<uint8_t>& pixels) {
+  for (size_t i = 3; i < pixels.size(); i += 4) {
+    if (pixels[i] != 255) return false;
+  }
+  return true;
+}
+
 void premultiply(std::vector<uint8_t>& pixels) {
   for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
     const unsigned alpha = pixels[i + 3];
@@ -74,6 +81,7 @@ bool Texture2D::initWithFile(const std::string& path) {
     return false;
   }
   pixels_ = std::move(*pixels);
+  opaque_ = allOpaque(pixels_);
   return true;
 }
 
@@ -86,25 +94,27 @@ bool Texture2D::initWithPixels(const uint8_t* rgba, int width, int height, Alpha
   height_ = height;
   pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
   if (alpha == Alpha::Straight) premultiply(pixels_);
+  opaque_ = allOpaque(pixels_);
   return true;
 }
 
 void Texture2D::setSmooth(bool smooth) {
   if (smooth_ == smooth) return;
   smooth_ = smooth;
-  if (name_ == 0) return;
-  glBindTexture(GL_TEXTURE_2D, name_);
-  applyFilter();
 }
 
-void Texture2D::applyFilter() const {
-  const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
+void Texture2D::applyFilter(bool smooth) {
+  if (gpuSmooth_ == smooth) return;
+  gpuSmooth_ = smooth;
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-unsigned Texture2D::prepareForDrawing() {
-  if (name_ == 0) upload();
+unsigned Texture2D::prepareForDrawing(bool exact) {
+  if (name_ == 0 && !upload()) return 0;
+  glBindTexture(GL_TEXTURE_2D, name_);
+  applyFilter(smooth_ && !exact);
   return name_;
 }
 
@@ -129,7 +139,9 @@ bool Texture2D::upload() {
   // Pictures of any size: ES 2.0 samples those only without mipmaps and repeat.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  applyFilter();
+  // The filter is always set on a new texture: GL's default wants mipmaps.
+  gpuSmooth_ = !smooth_;
+  applyFilter(smooth_);
   name_ = name;
   if (!path_.empty()) {
     pixels_.clear();

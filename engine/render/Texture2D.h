@@ -48,11 +48,15 @@ class Texture2D : public Object {
   // Linear filtering (the default) or nearest-pixel filtering.
   void setSmooth(bool smooth);
   bool isSmooth() const { return smooth_; }
+  // Every pixel has full alpha: drawn opaque, it needs no blending.
+  bool isOpaque() const { return opaque_; }
 
   // --- For the renderer (a drawing context must be current)
   // The GL texture name, uploading the source first when there is no GPU copy.
-  // 0 when the source can no longer be read.
-  unsigned prepareForDrawing();
+  // 0 when the source can no longer be read. `exact` says the draw maps texels
+  // one to one onto pixel centres, where nearest sampling gives what linear
+  // filtering would, for less work; the texture, bound, samples accordingly.
+  unsigned prepareForDrawing(bool exact = false);
   bool hasGpuCopy() const { return name_ != 0; }
   // Every live texture: deletes its GPU copy (the context is still there), or
   // forgets it (the context is gone). Either way the next use uploads again.
@@ -69,7 +73,8 @@ class Texture2D : public Object {
   bool initWithFile(const std::string& path);
   bool initWithPixels(const uint8_t* rgba, int width, int height, Alpha alpha);
   bool upload();
-  void applyFilter() const;
+  // Sets the bound GPU copy's filter when it differs from what it has.
+  void applyFilter(bool smooth);
 
   int width_ = 0;
   int height_ = 0;
@@ -79,6 +84,8 @@ class Texture2D : public Object {
   std::vector<uint8_t> pixels_;
   unsigned name_ = 0;
   bool smooth_ = true;
+  bool opaque_ = false;
+  bool gpuSmooth_ = true;  // the GPU copy's filter
 };
 
 }  // namespace roost
