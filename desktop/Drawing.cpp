@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include <stdlib.h>
+
 #include "engine/math/AffineTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -31,6 +33,10 @@ void DebugDisplay::drawFrame(roost::Renderer& renderer, roost::Node* scene) {
   }
   renderer.endFrame();
   stats_.frameEnded(sceneDrawCalls, sceneOverdraw);
+}
+
+void preferOneRasterizerThread() {
+  setenv("LP_NUM_THREADS", "1", 0);
 }
 
 void drawDirectorFramesWith(roost::Renderer* renderer, DebugDisplay* display) {

@@ -35,6 +35,13 @@ class DebugDisplay {
   bool shown_;
 };
 
+// Before the drawing context is made: where the frames are drawn in software
+// (Mesa's llvmpipe), one rasterising thread instead of one per core, unless
+// LP_NUM_THREADS is set. An 800 × 480 frame is split into tiles for every core,
+// and handing them over costs more CPU than drawing them on one thread, which
+// still takes well under a frame's time.
+void preferOneRasterizerThread();
+
 // The director's frames go through the renderer (and the display, which must
 // outlive the hook), into the director's view.
 void drawDirectorFramesWith(roost::Renderer* renderer, DebugDisplay* display);

@@ -25,6 +25,7 @@ constexpr int kFrameHeight = 480;
 }  // namespace
 
 int runHeadless(const DesktopOptions& options) {
+  drawing::preferOneRasterizerThread();
   std::unique_ptr<roost::OffscreenContext> context =
       roost::OffscreenContext::create(kFrameWidth, kFrameHeight);
   if (!context) {

@@ -244,6 +244,7 @@ void printNoDisplayHint() {
 }
 
 int runWindow(const DesktopOptions& options) {
+  drawing::preferOneRasterizerThread();
   SdlWindow sdl;
   if (!openWindow(&sdl)) {
     printNoDisplayHint();
