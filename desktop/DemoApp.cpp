@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "Random.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/DeferredAudioEngine.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -27,8 +28,10 @@ bool DemoApp::applicationDidFinishLaunching() {
     roost::log("random seed %ld", seed);
   }
   if (sound_ == Sound::On) {
-    // A silent engine when no device opens: the game runs on without sound.
-    roost::AudioEngine::setCurrent(roost::SdlMixerAudioEngine::open());
+    // Opened beside the first frames, not before them; a silent engine when no
+    // device opens: the game runs on without sound.
+    roost::AudioEngine::setCurrent(
+        roost::DeferredAudioEngine::open([] { return roost::SdlMixerAudioEngine::open(); }));
     soundOpened_ = true;
   }
   AudioManager* audio = globals::audioManager();
