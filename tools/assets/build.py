@@ -91,7 +91,10 @@ def job_effect(out, name):
 def job_music(out, rel):
     path = os.path.join(out, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    sounds.MUSIC[rel]().write(path)
+    with tempfile.TemporaryDirectory() as work:
+        wav = os.path.join(work, "track.wav")
+        sounds.MUSIC[rel]().write(wav)
+        sounds.encode_ogg(wav, path)
 
 
 def job_catalogue(out):
@@ -126,6 +129,16 @@ def _same(a, b):
     if a.endswith(".png"):
         with Image.open(a) as x, Image.open(b) as y:
             return x.mode == y.mode and x.size == y.size and x.tobytes() == y.tobytes()
+    # Likewise Vorbis bytes and the encoder's build: equal sound is the same track.
+    if a.endswith(".ogg"):
+        with tempfile.TemporaryDirectory() as work:
+            decoded = []
+            for i, track in enumerate((a, b)):
+                wav = os.path.join(work, f"{i}.wav")
+                sounds.decode_ogg(track, wav)
+                with open(wav, "rb") as f:
+                    decoded.append(f.read())
+            return decoded[0] == decoded[1]
     return False
 
 

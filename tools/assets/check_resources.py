@@ -8,7 +8,9 @@ frame, picture, emitter, font, sound effect and text key, in both languages.
 import os
 import plistlib
 import re
+import subprocess
 import sys
+import tempfile
 import unittest
 import wave
 
@@ -22,7 +24,9 @@ from assets import required as R  # noqa: E402
 from assets import vision  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "Resources")
-MAX_TOTAL_BYTES = 8 * 1024 * 1024
+# Music is compressed; everything together stays under 2 MiB.
+MAX_TOTAL_BYTES = 2 * 1024 * 1024
+MAX_EFFECT_SECONDS = 3
 
 EMITTER_KEYS = {
     "texture", "maxParticles", "duration", "emissionRate", "life", "lifeVariance", "speed", "speedVariance",
@@ -253,12 +257,22 @@ class Sounds(unittest.TestCase):
     def catalogue(self):
         return load_plist(R.SOUND_CATALOGUE)
 
-    def assert_playable(self, rel):
-        self.assertTrue(os.path.isfile(path(rel)), rel)
-        with wave.open(path(rel)) as w:
+    def assert_playable_wave(self, wav):
+        with wave.open(wav) as w:
             self.assertEqual((w.getnchannels(), w.getsampwidth(), w.getframerate()), (1, 2, 22050))
             frames = w.readframes(w.getnframes())
         self.assertGreater(max(abs(int.from_bytes(frames[i:i + 2], "little", signed=True)) for i in range(0, len(frames), 2)), 3000)
+
+    def assert_playable(self, rel):
+        self.assertTrue(os.path.isfile(path(rel)), rel)
+        if not rel.endswith(".ogg"):
+            self.assert_playable_wave(path(rel))
+            return
+        # Compressed tracks are checked as what they decode to.
+        with tempfile.TemporaryDirectory() as work:
+            wav = os.path.join(work, "track.wav")
+            subprocess.run(["oggdec", "--quiet", "--output", wav, path(rel)], check=True)
+            self.assert_playable_wave(wav)
 
     def test_every_effect_the_game_plays_has_a_sound(self):
         effects = self.catalogue()["Effects"]
@@ -266,6 +280,12 @@ class Sounds(unittest.TestCase):
         for name in R.EFFECTS:
             with self.subTest(effect=name):
                 self.assert_playable(effects[name])
+
+    def test_effects_stay_short(self):
+        # Effects are decoded whole into memory; only music is streamed.
+        for rel in self.catalogue()["Effects"].values():
+            with self.subTest(effect=rel), wave.open(path(rel)) as w:
+                self.assertLessEqual(w.getnframes() / w.getframerate(), MAX_EFFECT_SECONDS)
 
     def test_music_has_enough_tracks(self):
         music = self.catalogue()["Music"]

@@ -2,6 +2,7 @@
 
 import plistlib
 import random
+import subprocess
 
 from .synth import Buffer, bell, kick, marimba, noise, note, pluck, tone
 
@@ -22,7 +23,7 @@ EFFECT_FILES = {
     "PAGE_FLIP": "Sounds/effects/page-flip.wav",
 }
 
-MUSIC_FILES = ["Sounds/music/morning-perch.wav", "Sounds/music/evening-breeze.wav"]
+MUSIC_FILES = ["Sounds/music/morning-perch.ogg", "Sounds/music/evening-breeze.ogg"]
 
 
 # -- effects ----------------------------------------------------------------
@@ -300,9 +301,25 @@ def evening_breeze():
 
 
 MUSIC = {
-    "Sounds/music/morning-perch.wav": morning_perch,
-    "Sounds/music/evening-breeze.wav": evening_breeze,
+    "Sounds/music/morning-perch.ogg": morning_perch,
+    "Sounds/music/evening-breeze.ogg": evening_breeze,
 }
+
+# The tracks are made as WAV and compressed with Debian's Vorbis encoder: about
+# about an eighth of the size, streamed by the game as it plays. Quality 5 keeps the
+# synthesised instruments clean at 22050 Hz mono; the fixed serial number keeps
+# the files the same from run to run.
+OGG_QUALITY = "5"
+OGG_SERIAL = "1"
+
+
+def encode_ogg(wav_path, ogg_path):
+    subprocess.run(["oggenc", "--quiet", "--quality", OGG_QUALITY, "--serial", OGG_SERIAL,
+                    "--output", ogg_path, wav_path], check=True)
+
+
+def decode_ogg(ogg_path, wav_path):
+    subprocess.run(["oggdec", "--quiet", "--output", wav_path, ogg_path], check=True)
 
 
 def catalogue():
