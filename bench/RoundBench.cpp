@@ -1,11 +1,14 @@
 // A round in the headless host: the CPU time of a frame while groups vanish
-// with their particles (without drawing, and drawing offscreen), the draw calls
-// of a frame at rest and while scoring, and how many rounds a second the
-// automatic player gets through without drawing.
+// with their particles (without drawing, and drawing offscreen, where it is
+// also counted over all threads, the GL driver's included), the draw calls and
+// the overdraw of a frame at rest and while scoring, how many rounds a second
+// the automatic player gets through without drawing, and the memory of an hour
+// of its play.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "Matrixi.h"
 #include "ParticleSystemCache.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/GL.h"
@@ -31,6 +35,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/FrameStats.h"
 
 namespace {
 
@@ -93,10 +98,19 @@ class RoundSession {
   std::string directory_;
 };
 
+// Where Mesa's software renderer draws, with one rasterising thread as the
+// desktop program has it (unless LP_NUM_THREADS is set); read when the first
+// context is made.
+bool oneRasterizerThread() {
+  return setenv("LP_NUM_THREADS", "1", 0) == 0;
+}
+
 // Drawing into an offscreen framebuffer through the director's draw hook.
 class OffscreenDrawing {
  public:
-  OffscreenDrawing() : context_(roost::OffscreenContext::create(kWidth, kHeight)) {
+  OffscreenDrawing()
+      : context_(oneRasterizerThread() ? roost::OffscreenContext::create(kWidth, kHeight)
+                                       : nullptr) {
     if (context_) renderer_ = std::make_unique<roost::Renderer>();
   }
   ~OffscreenDrawing() {
@@ -112,6 +126,7 @@ class OffscreenDrawing {
     });
   }
   unsigned drawCalls() const { return renderer_->getDrawCallsLastFrame(); }
+  double overdraw() const { return renderer_->getOverdrawLastFrame(); }
 
  private:
   std::unique_ptr<roost::OffscreenContext> context_;
@@ -125,18 +140,24 @@ void measureFrames(benchmark::State& state, RoundSession& session, const Offscre
   int frame = 0;
   double calls = 0;
   unsigned most = 0;
+  double overdraw = 0;
+  const roost::CpuTimes start = roost::CpuTimes::now();
   for (auto _ : state) {
     if (layGroups && frame % kFramesPerMove == 0) session.layGroupOfSix();
     session.host.advanceFrames(1);
     if (drawing) {
       calls += drawing->drawCalls();
       most = std::max(most, drawing->drawCalls());
+      overdraw += drawing->overdraw();
     }
     ++frame;
   }
   if (drawing && frame > 0) {
     state.counters["draw_calls_mean"] = calls / frame;
     state.counters["draw_calls_most"] = most;
+    state.counters["overdraw_mean"] = overdraw / frame;
+    state.counters["cpu_ms_all_threads"] =
+        (roost::CpuTimes::now().process - start.process) * 1e3 / frame;
   }
 }
 
@@ -189,5 +210,48 @@ void BM_AutoPlayerRounds(benchmark::State& state) {
   state.counters["moves"] = player.getMovesPlayed();
 }
 BENCHMARK(BM_AutoPlayerRounds)->Unit(benchmark::kMillisecond);
+
+// Private memory resident now (heap and other anonymous mappings, not the
+// shared libraries), in KiB; 0 where /proc does not say.
+double anonymousKib() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "RssAnon:") {
+      double kib = 0;
+      status >> kib;
+      return kib;
+    }
+    status.ignore(4096, '\n');
+  }
+  return 0;
+}
+
+// One iteration is an hour of frames of the automatic player in the classic
+// mode, round after round: what it leaves behind in anonymous memory and in
+// live engine objects once the first round has warmed the caches.
+void BM_AutoPlayerHourMemory(benchmark::State& state) {
+  constexpr int kFramesPerHour = 60 * 60 * 60;
+  RoundSession session(GAME_MODE_CLASSIC);
+  AutoPlayer player({1, 0, 12, true});
+  while (player.getRoundsFinished() < 1) {
+    player.step();
+    session.host.advanceFrames(1);
+  }
+  const double anonStart = anonymousKib();
+  const int64_t objectsStart = roost::Object::liveCount();
+  for (auto _ : state) {
+    for (int frame = 0; frame < kFramesPerHour; ++frame) {
+      player.step();
+      session.host.advanceFrames(1);
+    }
+  }
+  state.counters["anon_kib_start"] = anonStart;
+  state.counters["anon_kib_growth"] = anonymousKib() - anonStart;
+  state.counters["live_objects_growth"] =
+      static_cast<double>(roost::Object::liveCount() - objectsStart);
+  state.counters["rounds"] = player.getRoundsFinished();
+}
+BENCHMARK(BM_AutoPlayerHourMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
