@@ -108,10 +108,13 @@ bool oneRasterizerThread() {
 // Drawing into an offscreen framebuffer through the director's draw hook.
 class OffscreenDrawing {
  public:
-  OffscreenDrawing()
+  // `whole`: every frame drawn whole, which is what its draws cost; else only
+  // where it differs from the frame before, as the desktop program draws.
+  explicit OffscreenDrawing(bool whole)
       : context_(oneRasterizerThread() ? roost::OffscreenContext::create(kWidth, kHeight)
                                        : nullptr) {
     if (context_) renderer_ = std::make_unique<roost::Renderer>();
+    if (renderer_) renderer_->setKeepsLastFrame(!whole);
   }
   ~OffscreenDrawing() {
     roost::Director::current()->setDrawHook(nullptr);
@@ -127,6 +130,7 @@ class OffscreenDrawing {
   }
   unsigned drawCalls() const { return renderer_->getDrawCallsLastFrame(); }
   double overdraw() const { return renderer_->getOverdrawLastFrame(); }
+  double redrawn() const { return renderer_->getRedrawnLastFrame(); }
 
  private:
   std::unique_ptr<roost::OffscreenContext> context_;
@@ -141,6 +145,7 @@ void measureFrames(benchmark::State& state, RoundSession& session, const Offscre
   double calls = 0;
   unsigned most = 0;
   double overdraw = 0;
+  double redrawn = 0;
   const roost::CpuTimes start = roost::CpuTimes::now();
   for (auto _ : state) {
     if (layGroups && frame % kFramesPerMove == 0) session.layGroupOfSix();
@@ -149,6 +154,7 @@ void measureFrames(benchmark::State& state, RoundSession& session, const Offscre
       calls += drawing->drawCalls();
       most = std::max(most, drawing->drawCalls());
       overdraw += drawing->overdraw();
+      if (roost::Director::current()->drewLastStep()) redrawn += drawing->redrawn();
     }
     ++frame;
   }
@@ -156,6 +162,7 @@ void measureFrames(benchmark::State& state, RoundSession& session, const Offscre
     state.counters["draw_calls_mean"] = calls / frame;
     state.counters["draw_calls_most"] = most;
     state.counters["overdraw_mean"] = overdraw / frame;
+    state.counters["redrawn_mean"] = redrawn / frame;
     state.counters["cpu_ms_all_threads"] =
         (roost::CpuTimes::now().process - start.process) * 1e3 / frame;
   }
@@ -168,8 +175,8 @@ void BM_ScoringFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // Drawing needs the context before the first picture is loaded.
-void measureDrawnFrames(benchmark::State& state, bool layGroups) {
-  OffscreenDrawing drawing;
+void measureDrawnFrames(benchmark::State& state, bool layGroups, bool whole) {
+  OffscreenDrawing drawing(whole);
   if (!drawing.ready()) {
     state.SkipWithError("no offscreen drawing context");
     return;
@@ -181,14 +188,24 @@ void measureDrawnFrames(benchmark::State& state, bool layGroups) {
 }
 
 void BM_ScoringFrameDrawn(benchmark::State& state) {
-  measureDrawnFrames(state, true);
+  measureDrawnFrames(state, true, false);
 }
 BENCHMARK(BM_ScoringFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_RestingFrameDrawn(benchmark::State& state) {
-  measureDrawnFrames(state, false);
+  measureDrawnFrames(state, false, false);
 }
 BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_ScoringFrameDrawnWhole(benchmark::State& state) {
+  measureDrawnFrames(state, true, true);
+}
+BENCHMARK(BM_ScoringFrameDrawnWhole)->Unit(benchmark::kMicrosecond);
+
+void BM_RestingFrameDrawnWhole(benchmark::State& state) {
+  measureDrawnFrames(state, false, true);
+}
+BENCHMARK(BM_RestingFrameDrawnWhole)->Unit(benchmark::kMicrosecond);
 
 // One iteration is one round of the insane mode: the ready-go banner, twelve
 // moves at one touch event a frame, then the nine seconds of the last clock.

@@ -37,6 +37,8 @@ int runHeadless(const DesktopOptions& options) {
     std::fprintf(stderr, "perch: the drawing programs did not build\n");
     return 1;
   }
+  // The offscreen framebuffer keeps every frame until the next is drawn over it.
+  renderer->setKeepsLastFrame(true);
   int status = 0;
   {
     roost::HeadlessHost host({kFrameWidth, kFrameHeight}, 1.0f / 60);
@@ -60,6 +62,8 @@ int runHeadless(const DesktopOptions& options) {
     double leastOverdraw = 0;
     double mostOverdraw = 0;
     double allOverdraw = 0;
+    double allRedrawn = 0;
+    int drawn = 0;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay) player = std::make_unique<AutoPlayer>(AutoPlayer::atFingerSpeed());
     for (int frame = 0; frame < options.frames; ++frame) {
@@ -76,6 +80,10 @@ int runHeadless(const DesktopOptions& options) {
       leastOverdraw = frame == 0 ? overdraw : std::min(leastOverdraw, overdraw);
       mostOverdraw = std::max(mostOverdraw, overdraw);
       allOverdraw += overdraw;
+      if (roost::Director::current()->drewLastStep()) {
+        ++drawn;
+        allRedrawn += renderer->getRedrawnLastFrame();
+      }
       if (frame == 0) {
         firstProcess = after.process - before.process;
       } else {
@@ -104,6 +112,8 @@ int runHeadless(const DesktopOptions& options) {
           "to %.2f, mean %.2f)\n",
           renderer->getOverdrawLastFrame(), leastOverdraw, mostOverdraw,
           allOverdraw / options.frames);
+      std::printf("frames drawn: %d of %d, each drawn again over %.1f %% of the frame on average\n",
+                  drawn, options.frames, drawn > 0 ? 100 * allRedrawn / drawn : 0.0);
       std::printf("overlay: %s\n", display.text().c_str());
       std::printf("first frame (loads the pictures): %.2f ms CPU\n", firstProcess * 1e3);
       if (measured > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/node/Node.h"
@@ -126,6 +127,7 @@ bool Renderer::reloadAfterContextLoss() {
   Texture2D::forgetAllGpuCopies();
   ready_ = makeContextObjects();
   Texture2D::uploadAll();
+  lastFrameValid_ = false;
   log("Renderer: programs and %zu textures made again", Texture2D::liveTextureCount());
   return ready_;
 }
@@ -133,21 +135,17 @@ bool Renderer::reloadAfterContextLoss() {
 void Renderer::beginFrame(const View& view) {
   drawCalls_ = 0;
   designAreaFilled_ = 0;
+  draws_.clear();
+  vertexData_.clear();
   const Size frame = view.getFrameSize();
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, rounded(frame.width), rounded(frame.height));
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-
+  frameWidth_ = rounded(frame.width);
+  frameHeight_ = rounded(frame.height);
   const Rect shown = view.getViewportRect();
   const GLint x = rounded(shown.minX());
   const GLint y = rounded(shown.minY());
-  const GLint width = rounded(shown.maxX()) - x;
-  const GLint height = rounded(shown.maxY()) - y;
-  glViewport(x, y, width, height);
-  // Wide points and anything else that may spill past the viewport stay inside it.
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(x, y, width, height);
+  viewport_ = {x, y, rounded(shown.maxX()), rounded(shown.maxY())};
+  const GLint width = viewport_.x1 - x;
+  const GLint height = viewport_.y1 - y;
 
   const Size design = view.hasDesignResolution() ? view.getDesignResolutionSize() : frame;
   const float designWidth = design.width > 0 ? design.width : 1;
@@ -169,9 +167,57 @@ double Renderer::getOverdrawThisFrame() const {
   return designAreaFilled_ * pixelsPerPoint_ * pixelsPerPoint_ / framePixels_;
 }
 
+void Renderer::setKeepsLastFrame(bool keeps) {
+  keepsLastFrame_ = keeps;
+  lastFrameValid_ = false;
+}
+
 void Renderer::endFrame() {
   drawCallsLastFrame_ = drawCalls_;
   overdrawLastFrame_ = getOverdrawThisFrame();
+  const PixelRect whole{0, 0, frameWidth_, frameHeight_};
+  const bool sameFrame =
+      lastFrameValid_ && keepsLastFrame_ && whole == lastFrame_ && viewport_ == lastViewport_;
+  std::vector<PixelRect> damage;
+  if (sameFrame) {
+    damage = changedAreas();
+  } else {
+    damage.push_back(whole);
+  }
+  if (!damage.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    // A fresh store each frame, so the driver never waits for the previous one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData_.size()), vertexData_.data(),
+                 GL_STREAM_DRAW);
+  }
+  double redrawn = 0;
+  glViewport(viewport_.x0, viewport_.y0, viewport_.width(), viewport_.height());
+  glClearColor(0, 0, 0, 1);
+  for (const PixelRect& area : damage) {
+    redrawn += static_cast<double>(area.area());
+    // The clear reaches the borders around the viewport too.
+    if (area == whole) {
+      glDisable(GL_SCISSOR_TEST);
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(area.x0, area.y0, area.width(), area.height());
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Wide points and anything else that may spill past the viewport stay inside it.
+    const PixelRect drawn = area.intersection(viewport_);
+    if (drawn.empty()) continue;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawn.x0, drawn.y0, drawn.width(), drawn.height());
+    for (const Draw& draw : draws_) {
+      if (draw.bounds.intersects(drawn)) issue(draw);
+    }
+  }
+  redrawnLastFrame_ = framePixels_ > 0 ? redrawn / framePixels_ : 0;
+  draws_.swap(lastDraws_);
+  vertexData_.swap(lastVertexData_);
+  lastFrame_ = whole;
+  lastViewport_ = viewport_;
+  lastFrameValid_ = true;
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) {
     log("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
@@ -303,40 +349,272 @@ bool Renderer::mapsTexelsOntoPixels(const TexturedQuad* quads, size_t count,
   return true;
 }
 
-void Renderer::upload(const void* data, size_t bytes) {
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  // A fresh store each time, so the driver never waits for the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
-}
-
 namespace {
 
 // Points the enabled attributes at the fields of a vertex layout in the bound
-// buffer.
+// buffer, from `offset` bytes on.
 template <class Vertex>
-void pointAttributesAt();
+void pointAttributesAt(size_t offset);
 
 template <>
-void pointAttributesAt<TexturedColorVertex>() {
+void pointAttributesAt<TexturedColorVertex>(size_t offset) {
   const auto stride = static_cast<GLsizei>(sizeof(TexturedColorVertex));
   glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                        attributeOffset(offsetof(TexturedColorVertex, position)));
+                        attributeOffset(offset + offsetof(TexturedColorVertex, position)));
   glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        attributeOffset(offsetof(TexturedColorVertex, color)));
+                        attributeOffset(offset + offsetof(TexturedColorVertex, color)));
   glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                        attributeOffset(offsetof(TexturedColorVertex, texCoord)));
+                        attributeOffset(offset + offsetof(TexturedColorVertex, texCoord)));
 }
 
 template <>
-void pointAttributesAt<ColorVertex>() {
+void pointAttributesAt<ColorVertex>(size_t offset) {
   const auto stride = static_cast<GLsizei>(sizeof(ColorVertex));
   glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                        attributeOffset(offsetof(ColorVertex, position)));
+                        attributeOffset(offset + offsetof(ColorVertex, position)));
   glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        attributeOffset(offsetof(ColorVertex, color)));
+                        attributeOffset(offset + offsetof(ColorVertex, color)));
 }
 
 }  // namespace
+
+Renderer::PixelRect Renderer::PixelRect::intersection(const PixelRect& o) const {
+  PixelRect both{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  if (both.empty()) return {};
+  return both;
+}
+
+Renderer::PixelRect Renderer::PixelRect::unionWith(const PixelRect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+Renderer::PixelRect Renderer::pixelBounds(const Vec2* positions, size_t count, size_t stride,
+                                          const AffineTransform& toWorld, float spread) const {
+  if (count == 0) return {};
+  const AffineTransform toPixels = toWorld.concat(designToPixels_);
+  float minX = 0;
+  float minY = 0;
+  float maxX = 0;
+  float maxY = 0;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(positions);
+  for (size_t i = 0; i < count; ++i) {
+    Vec2 position;
+    std::memcpy(&position, bytes + i * stride, sizeof(Vec2));
+    const Vec2 p = toPixels.apply(position);
+    minX = i == 0 ? p.x : std::min(minX, p.x);
+    minY = i == 0 ? p.y : std::min(minY, p.y);
+    maxX = i == 0 ? p.x : std::max(maxX, p.x);
+    maxY = i == 0 ? p.y : std::max(maxY, p.y);
+  }
+  if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
+      !std::isfinite(maxY)) {
+    return viewport_;
+  }
+  // Whole pixels around what the triangles may touch, and one more for luck
+  // (rounding of the rasteriser's fixed point).
+  const PixelRect bounds{static_cast<int>(std::floor(std::max(minX - spread, -1e6f))) - 1,
+                         static_cast<int>(std::floor(std::max(minY - spread, -1e6f))) - 1,
+                         static_cast<int>(std::ceil(std::min(maxX + spread, 1e6f))) + 1,
+                         static_cast<int>(std::ceil(std::min(maxY + spread, 1e6f))) + 1};
+  return bounds.intersection(viewport_);
+}
+
+Renderer::Draw& Renderer::record(Draw::Kind kind, const void* data, size_t bytes) {
+  Draw& draw = draws_.emplace_back();
+  draw.kind = kind;
+  draw.offset = vertexData_.size();
+  draw.bytes = bytes;
+  const auto* start = static_cast<const unsigned char*>(data);
+  vertexData_.insert(vertexData_.end(), start, start + bytes);
+  return draw;
+}
+
+void Renderer::setTexture(Draw& draw, Texture2D* texture, bool exact) {
+  draw.texture = texture;
+  draw.textureSerial = texture->getSerial();
+  draw.exact = exact;
+  draw.smooth = texture->isSmooth();
+}
+
+bool Renderer::sameState(const Draw& a, const Draw& b) {
+  return a.kind == b.kind && a.primitive == b.primitive && a.blend == b.blend &&
+         a.opaque == b.opaque && a.exact == b.exact && a.plain == b.plain &&
+         a.textureSerial == b.textureSerial && a.smooth == b.smooth && a.toWorld == b.toWorld &&
+         a.color == b.color && a.pointSize == b.pointSize && a.count == b.count &&
+         a.bytes == b.bytes;
+}
+
+std::vector<Renderer::PixelRect> Renderer::changedAreas() const {
+  std::vector<PixelRect> areas;
+  auto add = [&areas](const PixelRect& area) {
+    if (!area.empty()) areas.push_back(area);
+  };
+  const size_t common = std::min(draws_.size(), lastDraws_.size());
+  for (size_t i = 0; i < common; ++i) {
+    const Draw& now = draws_[i];
+    const Draw& before = lastDraws_[i];
+    const unsigned char* nowBytes = vertexData_.data() + now.offset;
+    const unsigned char* beforeBytes = lastVertexData_.data() + before.offset;
+    if (sameState(now, before)) {
+      if (std::memcmp(nowBytes, beforeBytes, now.bytes) == 0) continue;
+      if (now.kind == Draw::Kind::Quads) {
+        // Quads that moved, one by one: a few particles need not redraw the frame.
+        for (size_t q = 0; q < now.count; ++q) {
+          const size_t at = q * sizeof(TexturedQuad);
+          if (std::memcmp(nowBytes + at, beforeBytes + at, sizeof(TexturedQuad)) == 0) continue;
+          add(quadBounds(reinterpret_cast<const TexturedQuad*>(beforeBytes + at), 1,
+                         before.toWorld));
+          add(quadBounds(reinterpret_cast<const TexturedQuad*>(nowBytes + at), 1, now.toWorld));
+        }
+        continue;
+      }
+    }
+    add(before.bounds);
+    add(now.bounds);
+  }
+  for (size_t i = common; i < draws_.size(); ++i) add(draws_[i].bounds);
+  for (size_t i = common; i < lastDraws_.size(); ++i) add(lastDraws_[i].bounds);
+  return mergedAreas(std::move(areas));
+}
+
+std::vector<Renderer::PixelRect> Renderer::mergedAreas(std::vector<PixelRect> areas) const {
+  if (areas.empty()) return areas;
+  // The changed areas are marked on a grid of tiles, and the marked tiles are
+  // gathered into rectangles, row runs stacked while they line up: many small
+  // changes close together become a few areas, each a pass over the draws.
+  constexpr int kTile = 32;
+  constexpr size_t kMaxAreas = 8;
+  const int columns = (frameWidth_ + kTile - 1) / kTile;
+  const int rows = (frameHeight_ + kTile - 1) / kTile;
+  const PixelRect whole{0, 0, frameWidth_, frameHeight_};
+  std::vector<bool> marked(static_cast<size_t>(columns) * rows, false);
+  for (const PixelRect& area : areas) {
+    const PixelRect inside = area.intersection(whole);
+    if (inside.empty()) continue;
+    for (int row = inside.y0 / kTile; row <= (inside.y1 - 1) / kTile; ++row) {
+      for (int column = inside.x0 / kTile; column <= (inside.x1 - 1) / kTile; ++column) {
+        marked[static_cast<size_t>(row) * columns + column] = true;
+      }
+    }
+  }
+  std::vector<PixelRect> gathered;  // in tiles
+  std::vector<size_t> open;         // indices of rectangles that reach the row above
+  for (int row = 0; row < rows; ++row) {
+    std::vector<size_t> reaching;
+    for (int column = 0; column < columns;) {
+      if (!marked[static_cast<size_t>(row) * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && marked[static_cast<size_t>(row) * columns + column]) ++column;
+      size_t extended = gathered.size();
+      for (size_t index : open) {
+        if (gathered[index].x0 == first && gathered[index].x1 == column) extended = index;
+      }
+      if (extended == gathered.size()) {
+        gathered.push_back({first, row, column, row + 1});
+      } else {
+        gathered[extended].y1 = row + 1;
+      }
+      reaching.push_back(extended);
+    }
+    open.swap(reaching);
+  }
+  // Too many areas: join the two whose joining covers the least more.
+  while (gathered.size() > kMaxAreas) {
+    size_t bestI = 0;
+    size_t bestJ = 1;
+    long bestWaste = -1;
+    for (size_t a = 0; a < gathered.size(); ++a) {
+      for (size_t b = a + 1; b < gathered.size(); ++b) {
+        const long waste =
+            gathered[a].unionWith(gathered[b]).area() - gathered[a].area() - gathered[b].area();
+        if (bestWaste < 0 || waste < bestWaste) {
+          bestWaste = waste;
+          bestI = a;
+          bestJ = b;
+        }
+      }
+    }
+    gathered[bestI] = gathered[bestI].unionWith(gathered[bestJ]);
+    gathered.erase(gathered.begin() + static_cast<std::ptrdiff_t>(bestJ));
+  }
+  std::vector<PixelRect> result;
+  long total = 0;
+  for (const PixelRect& tiles : gathered) {
+    const PixelRect area =
+        PixelRect{tiles.x0 * kTile, tiles.y0 * kTile, tiles.x1 * kTile, tiles.y1 * kTile}
+            .intersection(whole);
+    total += area.area();
+    result.push_back(area);
+  }
+  // Past half the frame, one pass over all of it is cheaper.
+  if (2 * total > whole.area()) return {whole};
+  return result;
+}
+
+Renderer::PixelRect Renderer::quadBounds(const TexturedQuad* quads, size_t count,
+                                         const AffineTransform& toWorld) const {
+  static_assert(sizeof(TexturedQuad) == 4 * sizeof(TexturedColorVertex));
+  return pixelBounds(&quads->bottomLeft.position, count * 4, sizeof(TexturedColorVertex), toWorld,
+                     0);
+}
+
+void Renderer::issue(const Draw& draw) {
+  if (draw.texture && !bindTexture(draw.texture, draw.exact)) return;
+  switch (draw.kind) {
+    case Draw::Kind::Quads: {
+      if (!useProgram(draw.plain ? textured_ : texturedColor_, draw.toWorld)) return;
+      setBlend(draw.blend, draw.opaque);
+      enableAttributes(!draw.plain, true);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+      for (size_t first = 0; first < draw.count; first += kMaxQuadsPerDrawCall) {
+        const size_t quadsNow = std::min(kMaxQuadsPerDrawCall, draw.count - first);
+        pointAttributesAt<TexturedColorVertex>(draw.offset + first * sizeof(TexturedQuad));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadsNow * 6), GL_UNSIGNED_SHORT,
+                       nullptr);
+      }
+      return;
+    }
+    case Draw::Kind::Textured:
+      if (!useProgram(texturedColor_, draw.toWorld)) return;
+      setBlend(draw.blend);
+      enableAttributes(true, true);
+      pointAttributesAt<TexturedColorVertex>(draw.offset);
+      glDrawArrays(glPrimitive(draw.primitive), 0, static_cast<GLsizei>(draw.count));
+      return;
+    case Draw::Kind::Colored:
+    case Draw::Kind::Points:
+      if (!useProgram(color_, draw.toWorld)) return;
+      setBlend(draw.blend, draw.opaque);
+      enableAttributes(true, false);
+      if (draw.kind == Draw::Kind::Points) {
+        glUniform1f(color_.pointSizeLocation(), draw.pointSize);
+      }
+      pointAttributesAt<ColorVertex>(draw.offset);
+      glDrawArrays(draw.kind == Draw::Kind::Points ? GL_POINTS : glPrimitive(draw.primitive), 0,
+                   static_cast<GLsizei>(draw.count));
+      return;
+    case Draw::Kind::UniformColor: {
+      if (!useProgram(texturedUniformColor_, draw.toWorld)) return;
+      setBlend(draw.blend);
+      enableAttributes(false, true);
+      const Color4B color = draw.color;
+      glUniform4f(texturedUniformColor_.colorLocation(), color.r / 255.0f, color.g / 255.0f,
+                  color.b / 255.0f, color.a / 255.0f);
+      const size_t half = draw.count * sizeof(Vec2);
+      glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, 0,
+                            attributeOffset(draw.offset));
+      glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 0,
+                            attributeOffset(draw.offset + half));
+      glDrawArrays(glPrimitive(draw.primitive), 0, static_cast<GLsizei>(draw.count));
+      return;
+    }
+  }
+}
 
 void Renderer::drawTexturedQuads(Texture2D* texture, const TexturedQuad* quads, size_t count,
                                  const AffineTransform& toWorld, BlendMode blend) {
@@ -344,33 +622,30 @@ void Renderer::drawTexturedQuads(Texture2D* texture, const TexturedQuad* quads, 
   // The cheapest way to the same pixels: nearest sampling where texels land on
   // pixel centres, no blending where the quads cover what is below, and no
   // colour work where they are drawn as they are.
-  if (!bindTexture(texture, mapsTexelsOntoPixels(quads, count, toWorld, *texture))) return;
-  const bool plain = everyQuadCorner(quads, count, opaqueWhite);
-  if (!useProgram(plain ? textured_ : texturedColor_, toWorld)) return;
-  setBlend(blend, blend == BlendMode::Normal && texture->isOpaque() &&
-                      (plain || everyQuadCorner(quads, count, opaqueColor)));
-  enableAttributes(!plain, true);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
-  for (size_t first = 0; first < count; first += kMaxQuadsPerDrawCall) {
-    const size_t quadsNow = std::min(kMaxQuadsPerDrawCall, count - first);
-    upload(quads + first, quadsNow * sizeof(TexturedQuad));
-    pointAttributesAt<TexturedColorVertex>();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadsNow * 6), GL_UNSIGNED_SHORT, nullptr);
-    countDrawCall();
-  }
+  Draw& draw = record(Draw::Kind::Quads, quads, count * sizeof(TexturedQuad));
+  setTexture(draw, texture, mapsTexelsOntoPixels(quads, count, toWorld, *texture));
+  draw.plain = everyQuadCorner(quads, count, opaqueWhite);
+  draw.blend = blend;
+  draw.opaque = blend == BlendMode::Normal && texture->isOpaque() &&
+                (draw.plain || everyQuadCorner(quads, count, opaqueColor));
+  draw.toWorld = toWorld;
+  draw.count = count;
+  draw.bounds = quadBounds(quads, count, toWorld);
+  drawCalls_ += static_cast<unsigned>((count + kMaxQuadsPerDrawCall - 1) / kMaxQuadsPerDrawCall);
   countFill(clippedQuadsArea(quads, count, toWorld, designArea_));
 }
 
 void Renderer::drawTextured(Primitive primitive, Texture2D* texture,
                             const TexturedColorVertex* vertices, size_t count,
                             const AffineTransform& toWorld, BlendMode blend) {
-  if (!vertices || count < 3 || !bindTexture(texture)) return;
-  if (!useProgram(texturedColor_, toWorld)) return;
-  setBlend(blend);
-  enableAttributes(true, true);
-  upload(vertices, count * sizeof(TexturedColorVertex));
-  pointAttributesAt<TexturedColorVertex>();
-  glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
+  if (!vertices || count < 3 || !texture) return;
+  Draw& draw = record(Draw::Kind::Textured, vertices, count * sizeof(TexturedColorVertex));
+  setTexture(draw, texture, false);
+  draw.primitive = primitive;
+  draw.blend = blend;
+  draw.toWorld = toWorld;
+  draw.count = count;
+  draw.bounds = pixelBounds(&vertices->position, count, sizeof(TexturedColorVertex), toWorld, 0);
   countDrawCall();
   countFill(clippedArea(
       primitive, count, [vertices](size_t i) { return vertices[i].position; }, toWorld,
@@ -380,14 +655,14 @@ void Renderer::drawTextured(Primitive primitive, Texture2D* texture,
 void Renderer::drawColored(Primitive primitive, const ColorVertex* vertices, size_t count,
                            const AffineTransform& toWorld, BlendMode blend) {
   if (!vertices || count < 3) return;
-  if (!useProgram(color_, toWorld)) return;
-  bool opaque = blend == BlendMode::Normal;
-  for (size_t i = 0; opaque && i < count; ++i) opaque = opaqueColor(vertices[i].color);
-  setBlend(blend, opaque);
-  enableAttributes(true, false);
-  upload(vertices, count * sizeof(ColorVertex));
-  pointAttributesAt<ColorVertex>();
-  glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
+  Draw& draw = record(Draw::Kind::Colored, vertices, count * sizeof(ColorVertex));
+  draw.primitive = primitive;
+  draw.blend = blend;
+  draw.opaque = blend == BlendMode::Normal;
+  for (size_t i = 0; draw.opaque && i < count; ++i) draw.opaque = opaqueColor(vertices[i].color);
+  draw.toWorld = toWorld;
+  draw.count = count;
+  draw.bounds = pixelBounds(&vertices->position, count, sizeof(ColorVertex), toWorld, 0);
   countDrawCall();
   countFill(clippedArea(
       primitive, count, [vertices](size_t i) { return vertices[i].position; }, toWorld,
@@ -397,23 +672,19 @@ void Renderer::drawColored(Primitive primitive, const ColorVertex* vertices, siz
 void Renderer::drawTexturedWithColor(Primitive primitive, Texture2D* texture, const Vec2* positions,
                                      const Vec2* texCoords, size_t count, Color4B color,
                                      const AffineTransform& toWorld, BlendMode blend) {
-  if (!positions || !texCoords || count < 3 || !bindTexture(texture)) return;
-  if (!useProgram(texturedUniformColor_, toWorld)) return;
-  setBlend(blend);
-  enableAttributes(false, true);
-  glUniform4f(texturedUniformColor_.colorLocation(), color.r / 255.0f, color.g / 255.0f,
-              color.b / 255.0f, color.a / 255.0f);
+  if (!positions || !texCoords || count < 3 || !texture) return;
   const size_t half = count * sizeof(Vec2);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * half), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(half), positions);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(half), static_cast<GLsizeiptr>(half),
-                  texCoords);
-  glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, 0,
-                        attributeOffset(0));
-  glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 0,
-                        attributeOffset(half));
-  glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(count));
+  Draw& draw = record(Draw::Kind::UniformColor, positions, half);
+  const auto* coords = reinterpret_cast<const unsigned char*>(texCoords);
+  vertexData_.insert(vertexData_.end(), coords, coords + half);
+  draw.bytes = 2 * half;
+  setTexture(draw, texture, false);
+  draw.primitive = primitive;
+  draw.blend = blend;
+  draw.color = color;
+  draw.toWorld = toWorld;
+  draw.count = count;
+  draw.bounds = pixelBounds(positions, count, sizeof(Vec2), toWorld, 0);
   countDrawCall();
   countFill(clippedArea(
       primitive, count, [positions](size_t i) { return positions[i]; }, toWorld, designArea_));
@@ -422,15 +693,14 @@ void Renderer::drawTexturedWithColor(Primitive primitive, Texture2D* texture, co
 void Renderer::drawPoints(const Vec2* points, size_t count, float size, Color4B color,
                           const AffineTransform& toWorld) {
   if (!points || count == 0 || size <= 0) return;
-  if (!useProgram(color_, toWorld)) return;
-  setBlend(BlendMode::Normal);
-  enableAttributes(true, false);
   pointScratch_.clear();
   for (size_t i = 0; i < count; ++i) pointScratch_.push_back({points[i], color});
-  glUniform1f(color_.pointSizeLocation(), size * pixelsPerPoint_);
-  upload(pointScratch_.data(), count * sizeof(ColorVertex));
-  pointAttributesAt<ColorVertex>();
-  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
+  Draw& draw = record(Draw::Kind::Points, pointScratch_.data(), count * sizeof(ColorVertex));
+  draw.blend = BlendMode::Normal;
+  draw.pointSize = size * pixelsPerPoint_;
+  draw.toWorld = toWorld;
+  draw.count = count;
+  draw.bounds = pixelBounds(points, count, sizeof(Vec2), toWorld, draw.pointSize / 2);
   countDrawCall();
   // Each point is a square `size` design points wide around its centre.
   const float half = size / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/AffineTransform.h"
@@ -27,6 +28,13 @@ class View;
 // (not premultiplied), and counts as one draw call, except that more than
 // kMaxQuadsPerDrawCall quads go out in several.
 //
+// The drawing entries record what they are given; `endFrame` issues it. Where
+// the framebuffer still holds the frame drawn last (`setKeepsLastFrame`), only
+// the parts where the two frames' draws differ are cleared and drawn again
+// (each draw that differs counts where it was and where it is; in a batch of
+// quads, each quad), which gives the same pixels as drawing the whole frame:
+// elsewhere every draw and the clear are the same as last time.
+//
 // One renderer is current at a time: the last one made. Nodes draw through
 // `Renderer::current()` and draw nothing while there is none (headless tests).
 // It is made and destroyed while its context is current, and destroying it
@@ -52,6 +60,14 @@ class Renderer {
   void drawScene(Node* scene, const View& view);
   unsigned getDrawCallsLastFrame() const { return drawCallsLastFrame_; }
   unsigned getDrawCallsThisFrame() const { return drawCalls_; }
+  // Whether the framebuffer keeps the last frame drawn until the next begins
+  // (an offscreen framebuffer does; a window only where its swaps keep the
+  // back buffer). Off at first: every frame is drawn whole.
+  void setKeepsLastFrame(bool keeps);
+  bool keepsLastFrame() const { return keepsLastFrame_; }
+  // The part of the last frame that was cleared and drawn again, per frame
+  // pixel: 1 for a whole frame, 0 when nothing differed from the one before.
+  double getRedrawnLastFrame() const { return redrawnLastFrame_; }
   // Pixels filled by the frame's triangles (inside the shown area, overlaps
   // counted each time, the clear left out) per pixel of the whole frame: 1 is
   // one full-frame layer's worth of filling, shading and blending.
@@ -91,6 +107,59 @@ class Renderer {
   bool makeContextObjects();
   void forgetContextObjects();
   void deleteContextObjects();
+  // Whole frame pixels, from (x0, y0) up to, not including, (x1, y1).
+  struct PixelRect {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : static_cast<long>(width()) * height(); }
+    bool intersects(const PixelRect& o) const { return !intersection(o).empty(); }
+    PixelRect intersection(const PixelRect& o) const;
+    PixelRect unionWith(const PixelRect& o) const;
+    bool operator==(const PixelRect& o) const {
+      return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1;
+    }
+  };
+  // One draw call as recorded: what it draws with, and where its vertices lie
+  // in the frame's vertex data.
+  struct Draw {
+    enum class Kind { Quads, Textured, Colored, UniformColor, Points };
+    Kind kind = Kind::Quads;
+    Primitive primitive = Primitive::Triangles;
+    BlendMode blend = BlendMode::Normal;
+    bool opaque = false;           // drawn without blending
+    bool exact = false;            // sampled nearest
+    bool plain = false;            // the texture-only program
+    Texture2D* texture = nullptr;  // alive until the frame ends; never read after
+    uint64_t textureSerial = 0;
+    bool smooth = true;
+    AffineTransform toWorld;
+    Color4B color;
+    float pointSize = 0;
+    size_t offset = 0;  // bytes into the frame's vertex data
+    size_t bytes = 0;
+    size_t count = 0;  // quads for Quads, else vertices
+    PixelRect bounds;  // what it may touch, within the viewport
+  };
+
+  Draw& record(Draw::Kind kind, const void* data, size_t bytes);
+  static void setTexture(Draw& draw, Texture2D* texture, bool exact);
+  static bool sameState(const Draw& a, const Draw& b);
+  void issue(const Draw& draw);
+  // The areas where this frame's draws differ from the last frame's.
+  std::vector<PixelRect> changedAreas() const;
+  std::vector<PixelRect> mergedAreas(std::vector<PixelRect> areas) const;
+  // Frame pixels around positions (every `stride` bytes) taken through
+  // `toWorld`, widened by `spread` pixels, within the viewport.
+  PixelRect pixelBounds(const Vec2* positions, size_t count, size_t stride,
+                        const AffineTransform& toWorld, float spread) const;
+  PixelRect quadBounds(const TexturedQuad* quads, size_t count,
+                       const AffineTransform& toWorld) const;
+
   bool useProgram(const ShaderProgram& program, const AffineTransform& toWorld);
   // `opaque`: what is drawn covers what lies below wholly (Normal blending of
   // opaque colours), so blending is switched off, which gives the same pixels.
@@ -101,7 +170,6 @@ class Renderer {
   // (whole-pixel corners, unit scale, turned only by quarter turns).
   bool mapsTexelsOntoPixels(const TexturedQuad* quads, size_t count, const AffineTransform& toWorld,
                             const Texture2D& texture) const;
-  void upload(const void* data, size_t bytes);
   void countDrawCall() { ++drawCalls_; }
   // Design-space area that a draw call covers, clipped to the design area.
   void countFill(float designArea) { designAreaFilled_ += designArea; }
@@ -133,6 +201,20 @@ class Renderer {
   bool texCoordEnabled_ = false;
 
   std::vector<ColorVertex> pointScratch_;
+
+  // This frame's draws and vertex data, and the last frame's.
+  std::vector<Draw> draws_;
+  std::vector<unsigned char> vertexData_;
+  std::vector<Draw> lastDraws_;
+  std::vector<unsigned char> lastVertexData_;
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
+  PixelRect viewport_;
+  PixelRect lastFrame_;
+  PixelRect lastViewport_;
+  bool keepsLastFrame_ = false;
+  bool lastFrameValid_ = false;
+  double redrawnLastFrame_ = 0;
 };
 
 }  // namespace roost

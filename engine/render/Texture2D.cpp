@@ -51,6 +51,8 @@ std::optional<std::vector<uint8_t>> readPremultiplied(const std::string& fullPat
 }  // namespace
 
 Texture2D::Texture2D() {
+  static uint64_t lastSerial = 0;
+  serial_ = ++lastSerial;
   liveTextures().push_back(this);
 }
 

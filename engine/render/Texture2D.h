@@ -44,6 +44,9 @@ class Texture2D : public Object {
   // The full path of the source file; empty for textures made from pixels.
   const std::string& getPath() const { return path_; }
   bool hasPremultipliedAlpha() const { return true; }
+  // Different for every texture made in the process, so that a texture made
+  // where a freed one was is never taken for it.
+  uint64_t getSerial() const { return serial_; }
 
   // Linear filtering (the default) or nearest-pixel filtering.
   void setSmooth(bool smooth);
@@ -83,6 +86,7 @@ class Texture2D : public Object {
   // from pixels; for file textures, dropped once uploaded (the file is the source).
   std::vector<uint8_t> pixels_;
   unsigned name_ = 0;
+  uint64_t serial_ = 0;
   bool smooth_ = true;
   bool opaque_ = false;
   bool gpuSmooth_ = true;  // the GPU copy's filter

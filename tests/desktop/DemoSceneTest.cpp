@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AudioManager.h"
+#include "AutoPlayer.h"
 #include "DemoApp.h"
 #include "Globals.h"
 #include "ImageCompare.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Director.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,5 +93,58 @@ TEST_F(DemoSceneTest, TheLaunchPreloadsTheEffectsStartsMusicAndButtonsSound) {
   EXPECT_EQ(audio->pathsOf(AudioOperation::PlayEffect),
             std::vector<std::string>{manager->getEffectFiles().at("BUTTON")});
 }
+
+// What is shown, and whether the automatic player plays it.
+struct RedrawCase {
+  const char* name;
+  DemoApp::Opening opening;
+  bool played;
+};
+
+void PrintTo(const RedrawCase& redraw, std::ostream* out) {
+  *out << redraw.name;
+}
+
+class PartialRedrawTest : public DemoSceneTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+// Frames drawn only where they differ from the one before show what whole
+// frames show: every ninth frame is drawn again whole and compared.
+TEST_P(PartialRedrawTest, FramesDrawnWhereTheyChangedEqualWholeFrames) {
+  constexpr int kCheckEvery = 9;
+  constexpr int kRunFrames = 240;
+  roost::Director* director = roost::Director::current();
+  renderer->setKeepsLastFrame(true);
+  roost::HeadlessHost host(kScreen);
+  DemoApp app(kSeed, DemoApp::Sound::Silent, GetParam().opening);
+  ASSERT_TRUE(host.launch(app));
+  AutoPlayer player({1, 0, 0, true});
+  int partial = 0;
+  for (int frame = 0; frame < kRunFrames; ++frame) {
+    if (GetParam().played) player.step();
+    host.advanceFrames(1);
+    if (director->drewLastStep() && renderer->getRedrawnLastFrame() < 1) ++partial;
+    if (frame % kCheckEvery != kCheckEvery - 1) continue;
+    const roost::RgbaImage drawn = readFrame();
+    renderer->setKeepsLastFrame(false);
+    renderer->drawScene(director->getRunningScene(), director->getView());
+    const roost::RgbaImage whole = readFrame();
+    ASSERT_EQ(roost::testing::compareImages(drawn, whole, 0).differingPixels, 0u)
+        << "frame " << frame;
+    renderer->setKeepsLastFrame(true);
+  }
+  // Many frames were drawn in part: the wind's leaves, the clock and the
+  // player's moves change a little of the picture at a time.
+  EXPECT_GT(partial, kRunFrames / 4);
+  if (GetParam().played) {
+    EXPECT_GT(player.getMovesPlayed(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PartialRedrawTest,
+    ::testing::Values(RedrawCase{"Demo", DemoApp::Opening::Demo, false},
+                      RedrawCase{"RoundAtRest", DemoApp::Opening::Round, false},
+                      RedrawCase{"RoundPlayed", DemoApp::Opening::Round, true}),
+    roost::testing::CaseName());
 
 }  // namespace
