@@ -225,6 +225,24 @@ bool openWindow(SdlWindow* sdl) {
   return true;
 }
 
+// Whether what was drawn into the back buffer is still there after a swap, so
+// that a frame need only be drawn where it differs from the last: two frames
+// cleared to colours of their own are swapped and read back. Where swaps
+// exchange buffers instead, the first read finds the other buffer.
+bool swapsKeepTheBackBuffer(SDL_Window* window) {
+  const GLubyte colors[2][3] = {{1, 2, 3}, {3, 2, 1}};
+  glDisable(GL_SCISSOR_TEST);
+  for (const GLubyte* color : colors) {
+    glClearColor(color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    GLubyte pixel[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    if (pixel[0] != color[0] || pixel[1] != color[1] || pixel[2] != color[2]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool hasDisplay() {
@@ -255,6 +273,10 @@ int runWindow(const DesktopOptions& options) {
     std::fprintf(stderr, "perch: the drawing programs did not build\n");
     return 1;
   }
+  const bool keeps = swapsKeepTheBackBuffer(sdl.window);
+  renderer->setKeepsLastFrame(keeps);
+  roost::log(keeps ? "window: swaps keep the back buffer; frames are drawn where they change"
+                   : "window: swaps do not keep the back buffer; every frame is drawn whole");
   roost::Director* director = roost::Director::current();
   DemoApp app(options.seed, DemoApp::Sound::On,
               options.demo ? DemoApp::Opening::Demo : DemoApp::Opening::Round);
