@@ -46,23 +46,22 @@ bool savePng(const RgbaImage& image, const std::string& path) {
 }
 
 std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,
-                                     const std::string& nameForLog) {
-  if (bytes.empty()) {
-    log("decodeImage: %s is empty", nameForLog.c_str());
+                                     const std::string& nameForLog, std::string* failure) {
+  auto fail = [&](const std::string& reason) -> std::optional<RgbaImage> {
+    if (failure) {
+      *failure = reason;
+    } else {
+      log("decodeImage: %s", reason.c_str());
+    }
     return std::nullopt;
-  }
+  };
+  if (bytes.empty()) return fail(nameForLog + " is empty");
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-  if (!decoded) {
-    log("decodeImage: cannot decode %s: %s", nameForLog.c_str(), IMG_GetError());
-    return std::nullopt;
-  }
+  if (!decoded) return fail("cannot decode " + nameForLog + ": " + IMG_GetError());
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
-  if (!rgba) {
-    log("decodeImage: cannot convert %s: %s", nameForLog.c_str(), SDL_GetError());
-    return std::nullopt;
-  }
+  if (!rgba) return fail("cannot convert " + nameForLog + ": " + SDL_GetError());
   RgbaImage image(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
@@ -73,6 +72,24 @@ std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return image;
+}
+
+std::optional<std::pair<int, int>> pngSize(const std::vector<unsigned char>& bytes) {
+  // The signature, then the IHDR chunk: its length, its name, width and height
+  // as big-endian 32-bit numbers.
+  static const unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                         0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (bytes.size() < sizeof(kStart) + 8 || std::memcmp(bytes.data(), kStart, sizeof(kStart)) != 0) {
+    return std::nullopt;
+  }
+  auto number = [&bytes](size_t at) {
+    return (static_cast<uint32_t>(bytes[at]) << 24) | (static_cast<uint32_t>(bytes[at + 1]) << 16) |
+           (static_cast<uint32_t>(bytes[at + 2]) << 8) | static_cast<uint32_t>(bytes[at + 3]);
+  };
+  const uint32_t width = number(16);
+  const uint32_t height = number(20);
+  if (width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff) return std::nullopt;
+  return std::make_pair(static_cast<int>(width), static_cast<int>(height));
 }
 
 std::optional<RgbaImage> loadPng(const std::string& path) {

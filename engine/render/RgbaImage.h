@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -31,8 +32,13 @@ bool savePng(const RgbaImage& image, const std::string& path);
 // Reads any picture SDL2_image knows into RGBA; nothing, with a log line, on failure.
 // The path is used as it is (no resource search).
 std::optional<RgbaImage> loadPng(const std::string& path);
-// Decodes a picture held in memory.
+// Decodes a picture held in memory. The reason for a failure is logged, or,
+// given `failure`, put there instead (for threads other than the main one,
+// which log nothing).
 std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,
-                                     const std::string& nameForLog);
+                                     const std::string& nameForLog, std::string* failure = nullptr);
+// The width and height that a PNG file's header gives, without decoding it;
+// nothing when the bytes do not start like a PNG file.
+std::optional<std::pair<int, int>> pngSize(const std::vector<unsigned char>& bytes);
 
 }  // namespace roost

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -77,6 +79,29 @@ Texture2D* Texture2D::createWithPixels(const uint8_t* rgba, int width, int heigh
 
 bool Texture2D::initWithFile(const std::string& path) {
   path_ = FileSystem::current()->fullPathForFilename(path);
+  std::optional<FileData> bytes = FileSystem::current()->getFileData(path_);
+  const std::optional<std::pair<int, int>> size =
+      bytes ? pngSize(*bytes) : std::optional<std::pair<int, int>>();
+  if (size && size->first <= kMaxSide && size->second <= kMaxSide) {
+    width_ = size->first;
+    height_ = size->second;
+    // The decoder's one-time set-up stays on this thread.
+    static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    (void)pngReady;
+    // Nothing on the decoding thread touches the engine or logs.
+    decoding_ = std::async(std::launch::async, [bytes = std::move(*bytes), name = path_] {
+      Decoded decoded;
+      std::optional<RgbaImage> image = decodeImage(bytes, name, &decoded.failure);
+      if (!image) return decoded;
+      premultiply(image->pixels);
+      decoded.opaque = allOpaque(image->pixels);
+      decoded.width = image->width;
+      decoded.height = image->height;
+      decoded.pixels = std::move(image->pixels);
+      return decoded;
+    });
+    return true;
+  }
   std::optional<std::vector<uint8_t>> pixels = readPremultiplied(path_, &width_, &height_);
   if (!pixels) {
     log("Texture2D: cannot load the picture %s", path.c_str());
@@ -85,6 +110,24 @@ bool Texture2D::initWithFile(const std::string& path) {
   pixels_ = std::move(*pixels);
   opaque_ = allOpaque(pixels_);
   return true;
+}
+
+void Texture2D::finishDecoding() {
+  if (!decoding_.valid()) return;
+  Decoded decoded = decoding_.get();
+  if (!decoded.failure.empty() || decoded.width != width_ || decoded.height != height_) {
+    if (!decoded.failure.empty()) log("decodeImage: %s", decoded.failure.c_str());
+    log("Texture2D: cannot load the picture %s", path_.c_str());
+    undecodable_ = true;
+    return;
+  }
+  pixels_ = std::move(decoded.pixels);
+  opaque_ = decoded.opaque;
+}
+
+bool Texture2D::isOpaque() {
+  finishDecoding();
+  return opaque_;
 }
 
 bool Texture2D::initWithPixels(const uint8_t* rgba, int width, int height, Alpha alpha) {
@@ -121,6 +164,8 @@ unsigned Texture2D::prepareForDrawing(bool exact) {
 }
 
 bool Texture2D::upload() {
+  finishDecoding();
+  if (undecodable_) return false;
   if (pixels_.empty()) {
     // A file texture whose pixels went to an earlier context: read them again.
     int width = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ class Texture2D : public Object {
   // How the alpha of given pixels relates to their colours.
   enum class Alpha { Straight, Premultiplied };
 
-  // Decodes a PNG file (the path resolved through FileSystem). A missing or
-  // undecodable file gives null and a log line.
+  // A picture file (the path resolved through FileSystem). A missing file, or
+  // one that cannot be decoded, gives null and a log line. A PNG file's size is
+  // read from its header and its pixels are decoded on a thread of their own,
+  // so that several pictures decode at once and beside whatever the main
+  // thread does until their first draw, which waits for them; if they then
+  // turn out undecodable, that is logged and the texture draws nothing.
   static Texture2D* createWithFile(const std::string& path);
   // `rgba` holds width × height pixels of 4 bytes (red, green, blue, alpha),
   // rows from the top, no padding. The pixels are copied and kept. Empty or
@@ -52,7 +57,7 @@ class Texture2D : public Object {
   void setSmooth(bool smooth);
   bool isSmooth() const { return smooth_; }
   // Every pixel has full alpha: drawn opaque, it needs no blending.
-  bool isOpaque() const { return opaque_; }
+  bool isOpaque();
 
   // --- For the renderer (a drawing context must be current)
   // The GL texture name, uploading the source first when there is no GPU copy.
@@ -76,6 +81,8 @@ class Texture2D : public Object {
   bool initWithFile(const std::string& path);
   bool initWithPixels(const uint8_t* rgba, int width, int height, Alpha alpha);
   bool upload();
+  // Takes over the pixels decoded on their own thread, once they are there.
+  void finishDecoding();
   // Sets the bound GPU copy's filter when it differs from what it has.
   void applyFilter(bool smooth);
 
@@ -85,6 +92,15 @@ class Texture2D : public Object {
   // Premultiplied pixels waiting for upload. Kept for good for textures made
   // from pixels; for file textures, dropped once uploaded (the file is the source).
   std::vector<uint8_t> pixels_;
+  struct Decoded {
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    std::string failure;  // empty when decoded
+  };
+  std::future<Decoded> decoding_;
+  bool undecodable_ = false;
   unsigned name_ = 0;
   uint64_t serial_ = 0;
   bool smooth_ = true;

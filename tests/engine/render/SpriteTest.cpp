@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SheetFixture.h"
+#include "engine/render/RgbaImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrame.h"
@@ -200,6 +201,36 @@ TEST_F(TextureCacheTest, KeepsOneTexturePerFileUntilUnused) {
   dir.write("garbage.png", "not a picture");
   EXPECT_EQ(cache.addImage(dir.file("garbage.png")), nullptr);
   EXPECT_TRUE(loggedContaining("cannot decode"));
+}
+
+TEST_F(TextureCacheTest, APictureHasItsSizeAtOnceAndItsPixelsWhenFirstNeeded) {
+  RgbaImage solid(3, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) solid.setPixel(x, y, {10, 20, 30, 255});
+  }
+  ASSERT_TRUE(savePng(solid, dir.file("solid.png")));
+  Texture2D* opaque = Texture2D::createWithFile(dir.file("solid.png"));
+  ASSERT_NE(opaque, nullptr);
+  EXPECT_EQ(opaque->getContentSize(), (Size{3, 2}));
+  EXPECT_TRUE(opaque->isOpaque());
+  Texture2D* sheet = Texture2D::createWithFile(dir.file("test-sheet.png"));
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_FALSE(sheet->isOpaque()) << "the test sheet has clear pixels";
+}
+
+TEST_F(TextureCacheTest, APictureDamagedPastItsHeaderKeepsItsSizeAndDrawsNothing) {
+  // A PNG signature and header for 4 × 2 pixels, then nothing that decodes.
+  const unsigned char start[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                 'I',  'H', 'D', 'R', 0,    0,    0,    4,    0, 0, 0, 2};
+  dir.write("damaged.png", std::string(reinterpret_cast<const char*>(start), sizeof(start)) +
+                               "not the rest of a picture");
+  Texture2D* texture = Texture2D::createWithFile(dir.file("damaged.png"));
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->getContentSize(), (Size{4, 2}));
+  // Without a drawing context: the upload gives up before any GL call.
+  EXPECT_EQ(texture->prepareForDrawing(), 0u);
+  EXPECT_FALSE(texture->isOpaque());
+  EXPECT_TRUE(loggedContaining("Texture2D: cannot load the picture"));
 }
 
 }  // namespace
