@@ -179,7 +179,7 @@ const char* usageText() {
          "  --frames N              run N frames of 1/60 s without a window\n"
          "  --screenshot FILE.png   with --frames: write the last frame\n"
          "  --stats                 show (window; F3 switches) or print (--frames) draw calls\n"
-         "                          and CPU time per frame\n"
+         "                          overdraw and CPU time per frame\n"
          "  --channel NAME          distribution channel the host reports\n"
          "  --version-code N        app version code the host reports\n"
          "  --online KEY=VALUE      an online configuration value (repeatable)\n"
