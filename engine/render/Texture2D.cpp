@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -92,6 +93,9 @@ bool Texture2D::initWithFile(const std::string& path) {
     decoding_ = std::async(std::launch::async, [bytes = std::move(*bytes), name = path_] {
       Decoded decoded;
       std::optional<RgbaImage> image = decodeImage(bytes, name, &decoded.failure);
+      // SDL keeps its error text per thread; this thread is not SDL's, so
+      // nothing would free it when it ends.
+      SDL_TLSCleanup();
       if (!image) return decoded;
       premultiply(image->pixels);
       decoded.opaque = allOpaque(image->pixels);
