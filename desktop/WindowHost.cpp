@@ -1,6 +1,7 @@
 #include "WindowHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -330,7 +331,10 @@ int runWindow(const DesktopOptions& options) {
     director->mainLoop(static_cast<float>(dt));
     if (director->drewLastStep() && !director->hasEnded()) {
       SDL_GL_SwapWindow(sdl.window);
-      ++frames;
+      // The pictures of the first scene are on the GPU now; the buffers they
+      // were decoded into, on threads of their own, stay with those threads'
+      // heaps unless handed back.
+      if (++frames == 1) malloc_trim(0);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     // Nothing to step before the next timer (or ever): sleep until an event
