@@ -176,8 +176,10 @@ void Renderer::endFrame() {
   drawCallsLastFrame_ = drawCalls_;
   overdrawLastFrame_ = getOverdrawThisFrame();
   const PixelRect whole{0, 0, frameWidth_, frameHeight_};
-  const bool sameFrame =
-      lastFrameValid_ && keepsLastFrame_ && whole == lastFrame_ && viewport_ == lastViewport_;
+  // The same draws give the same pixels only through the same mapping.
+  const bool sameFrame = lastFrameValid_ && keepsLastFrame_ && whole == lastFrame_ &&
+                         viewport_ == lastViewport_ && designToPixels_ == lastDesignToPixels_ &&
+                         pixelsPerPoint_ == lastPixelsPerPoint_;
   std::vector<PixelRect> damage;
   if (sameFrame) {
     damage = changedAreas();
@@ -217,6 +219,8 @@ void Renderer::endFrame() {
   vertexData_.swap(lastVertexData_);
   lastFrame_ = whole;
   lastViewport_ = viewport_;
+  lastDesignToPixels_ = designToPixels_;
+  lastPixelsPerPoint_ = pixelsPerPoint_;
   lastFrameValid_ = true;
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) {

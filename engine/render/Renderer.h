@@ -212,6 +212,8 @@ class Renderer {
   PixelRect viewport_;
   PixelRect lastFrame_;
   PixelRect lastViewport_;
+  AffineTransform lastDesignToPixels_ = AffineTransform::identity();
+  float lastPixelsPerPoint_ = 1;
   bool keepsLastFrame_ = false;
   bool lastFrameValid_ = false;
   double redrawnLastFrame_ = 0;

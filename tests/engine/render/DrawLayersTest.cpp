@@ -70,6 +70,39 @@ TEST_F(DrawLayersTest, OverdrawCountsThePixelsEachLayerFillsInsideTheShownArea) 
   EXPECT_EQ(renderer->getOverdrawLastFrame(), 0);
 }
 
+TEST_F(DrawLayersTest, AKeptFrameIsDrawnAgainOnlyWhereItChanged) {
+  ASSERT_TRUE(open({128, 64}, {128, 64}));
+  renderer->setKeepsLastFrame(true);
+  Scene* root = Scene::create();
+  root->addChild(ColorLayer::create({0, 0, 255, 255}));
+  ColorLayer* square = ColorLayer::create({255, 0, 0, 255}, 8, 8);
+  square->setPosition(4, 4);
+  root->addChild(square);
+  drawFrame(root);
+  EXPECT_EQ(renderer->getRedrawnLastFrame(), 1) << "the first frame is drawn whole";
+  drawFrame(root);
+  EXPECT_EQ(renderer->getRedrawnLastFrame(), 0) << "nothing changed";
+
+  square->setPosition(100, 40);
+  const RgbaImage moved = drawFrame(root);
+  EXPECT_GT(renderer->getRedrawnLastFrame(), 0);
+  EXPECT_LT(renderer->getRedrawnLastFrame(), 1);
+  EXPECT_EQ(pixelAtPoint(moved, 6, 6), (Color4B{0, 0, 255, 255})) << "where it was";
+  EXPECT_EQ(pixelAtPoint(moved, 102, 42), (Color4B{255, 0, 0, 255})) << "where it is";
+  renderer->setKeepsLastFrame(false);
+  const RgbaImage whole = drawFrame(root);
+  EXPECT_EQ(testing::compareImages(moved, whole, 0).differingPixels, 0u);
+
+  // The same draws through another mapping onto the frame: drawn whole.
+  renderer->setKeepsLastFrame(true);
+  square->setPosition(4, 4);
+  drawFrame(root);
+  Director::current()->getView().setDesignResolutionSize({64, 32}, ResolutionPolicy::ShowAll);
+  const RgbaImage scaled = drawFrame(root);
+  EXPECT_EQ(renderer->getRedrawnLastFrame(), 1);
+  EXPECT_EQ(pixelAtPoint(scaled, 10, 10), (Color4B{255, 0, 0, 255})) << "the square, twice as big";
+}
+
 TEST_F(DrawLayersTest, TheDesignAreaFillsTheViewportAndTheBordersStayBlack) {
   // 80 × 40 shown in 160 × 60: scale 1.5, so 120 × 60 with 20 pixels each side.
   ASSERT_TRUE(open({160, 60}, {80, 40}));
