@@ -187,6 +187,12 @@ TEST_F(ActionUtilTest, CallBlockCopiesCallTheSameCallback) {
   copy->release();
 }
 
+TEST_F(ActionUtilTest, AnEmptyCallbackRunsAsNothing) {
+  runToEnd(util::actionWithDelay(util::Callback(), 0.1f));
+  EXPECT_EQ(node->numberOfRunningActions(), 0u);
+  EXPECT_TRUE(reports.logLines().empty());
+}
+
 TEST_F(ActionUtilTest, RepeatForEverWhenTimesIsNegative) {
   roost::Action* forever = util::actionWithRepeat(roost::DelayTime::create(0.1f), -1);
   node->runAction(forever);
