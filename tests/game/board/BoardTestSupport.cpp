@@ -1,5 +1,6 @@
 #include "BoardTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Arrayi.h"
@@ -74,6 +75,11 @@ void ResourceTest::emptyCaches() {
   ParticleSystemCache::sharedInstance()->clear();
 }
 
+size_t ResourceTest::timesPlayed(const std::string& path) const {
+  const std::vector<std::string> played = audio->pathsOf(roost::AudioOperation::PlayEffect);
+  return static_cast<size_t>(std::count(played.begin(), played.end(), path));
+}
+
 void ResourceTest::TearDown() {
   roost::Director::current()->purge();
   emptyCaches();
@@ -101,6 +107,12 @@ void BoardTest::TearDown() {
   for (roost::Object* object : kept_) object->release();
   kept_.clear();
   ResourceTest::TearDown();
+}
+
+void BoardTest::advanceTo(float seconds) {
+  const auto target = static_cast<uint64_t>(seconds / host.getFrameInterval() + 0.5f);
+  const uint64_t done = host.getFramesRun() - start_;
+  if (target > done) host.advanceFrames(static_cast<int>(target - done));
 }
 
 GOBoard* BoardTest::makeBoard(const Rows& rows) {
