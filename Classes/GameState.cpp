@@ -103,6 +103,7 @@ struct RecordFields<GameState::Record> {
   static bool assign(GameState::Record& state, std::vector<Matrixi>&& colorMatrices,
                      std::vector<Arrayi>&& colorArrays, std::vector<Clock>&& clocks,
                      std::vector<Score>&& scores) {
+    // Each list holds the entry of the one waiting round, or none.
     if (colorMatrices.size() > 1 || colorArrays.size() > 1 || clocks.size() > 1 ||
         scores.size() > 1) {
       return false;

@@ -14,7 +14,7 @@
 // elements are ignored; anything but an array is a conversion error.
 //
 // The records keep an older msgpack layout than the one the library writes
-// today, so three value kinds are packed by hand:
+// today, so floats and strings are packed by hand:
 //  - float / double: always the float forms CA / CB. The library's own float
 //    packing writes a whole-number value (15.0) as an integer.
 //  - std::string: the raw forms A0-BF, DA, DB. The library writes 32 to 255
@@ -61,7 +61,9 @@ bool writeRecord(const std::string& path, const std::function<void(RecordPacker&
 bool readRecord(const std::string& path,
                 const std::function<void(const msgpack::object&)>& convert);
 
-// The field table of a record; see above.
+// The field table of a record; see above. Each table is specialised in the
+// source of the one class that saves the record, before its first use there; a
+// record saved by two classes would need its table in a header of its own.
 template <class Record>
 struct RecordFields;
 
