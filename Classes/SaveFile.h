@@ -41,6 +41,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/FileIO.h"
+
 namespace util {
 
 using RecordPacker = msgpack::packer<msgpack::sbuffer>;
@@ -48,9 +50,11 @@ using RecordPacker = msgpack::packer<msgpack::sbuffer>;
 // Bounds of decoding (see kMaxContainerSize and kMaxNesting).
 msgpack::unpack_limit saveFileLimits();
 
-// Appends the whole file at `path` to the unpacker's buffer. A missing file reads
-// as empty; false only for an I/O error or a file larger than kMaxSaveFileSize.
-bool readFile(msgpack::unpacker& unpacker, const std::string& path);
+// Appends the whole file at `path` to the unpacker's buffer when it could be
+// read, and answers how the read went (the bytes are in the unpacker). Only a
+// regular file of at most kMaxSaveFileSize bytes is read; what stands at the
+// path is never waited for.
+roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path);
 
 // The pipeline of every save file. writeRecord packs with `pack`, scrambles and
 // replaces the file; it logs "write failed: %s" or "save object to file: %s".

@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
 
 #include "SaveFile.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
 
 namespace util {
@@ -33,22 +36,14 @@ bool removeFile(const std::string& path) {
   return std::remove(path.c_str()) == 0;
 }
 
-bool readFile(msgpack::unpacker& unpacker, const std::string& path) {
-  std::ifstream input(path, std::ios::binary);
-  size_t total = 0;
-  do {
-    unpacker.reserve_buffer(kReadChunkSize);
-    input.read(unpacker.buffer(), static_cast<std::streamsize>(unpacker.buffer_capacity()));
-    if (input.bad()) return false;
-    size_t count = static_cast<size_t>(input.gcount());
-    unpacker.buffer_consumed(count);
-    total += count;
-    if (total > kMaxSaveFileSize) {
-      roost::log("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
-      return false;
-    }
-  } while (input.good());
-  return true;
+roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
+  roost::FileRead file = roost::readRegularFile(path, kMaxSaveFileSize);
+  if (file.read()) {
+    unpacker.reserve_buffer(std::max(file.data.size(), kReadChunkSize));
+    std::memcpy(unpacker.buffer(), file.data.data(), file.data.size());
+    unpacker.buffer_consumed(file.data.size());
+  }
+  return file;
 }
 
 std::string temporaryPathFor(const std::string& path) {
@@ -117,9 +112,22 @@ bool readRecord(const std::string& path,
                 const std::function<void(const msgpack::object&)>& convert) {
   try {
     msgpack::unpacker unpacker(nullptr, nullptr, kDecodeBufferSize, saveFileLimits());
-    if (!readFile(unpacker, path)) {
-      roost::log("read failed: %s", path.c_str());
-      return false;
+    const roost::FileRead file = readFile(unpacker, path);
+    switch (file.status) {
+      case roost::FileRead::Status::Read:
+      case roost::FileRead::Status::Missing:
+      case roost::FileRead::Status::CannotOpen:
+        // Nothing read from a file that is absent or cannot be opened: no object below.
+        break;
+      case roost::FileRead::Status::NotRegular:
+        return loadFailed(path, file.reason.c_str());
+      case roost::FileRead::Status::TooLarge:
+        roost::log("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
+        roost::log("read failed: %s", path.c_str());
+        return false;
+      case roost::FileRead::Status::ReadError:
+        roost::log("read failed: %s", path.c_str());
+        return false;
     }
     xorBuffer(unpacker.nonparsed_buffer(), static_cast<int>(unpacker.nonparsed_size()));
     msgpack::object_handle handle;

@@ -1,12 +1,13 @@
 #include "engine/platform/FileSystem.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
+#include "engine/platform/FileIO.h"
 
 namespace roost {
 
@@ -66,19 +67,9 @@ std::string desktopDataFolder() {
 }
 
 std::optional<FileData> readWholeFile(const std::string& path) {
-  if (!isRegularFile(path)) return std::nullopt;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  FileData data;
-  unsigned char chunk[16384];
-  size_t count = 0;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    data.insert(data.end(), chunk, chunk + count);
-  }
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return data;
+  FileRead file = readRegularFile(path);
+  if (!file.read()) return std::nullopt;
+  return std::move(file.data);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Damaged save files of every kind load as the defaults with a log line: no
 // crash, no assertion, no allocation beyond the bounds.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,10 +22,14 @@ using persist_test::writePlainRecord;
 
 enum class Kind { kGameState, kSettings, kScoreHistory, kInventory };
 
+// What stands at the save file's path.
+enum class Stand { kFile, kFifo, kFolder };
+
 struct Damage {
   std::string name;
   Kind kind;
-  std::string plain;  // the record before scrambling
+  std::string plain;  // the record before scrambling, for a file
+  Stand stand = Stand::kFile;
 };
 
 // Valid records of each kind, cut short by the truncation cases.
@@ -51,6 +58,9 @@ std::vector<Damage> commonDamage(Kind kind, const char* prefix) {
       {named("_hugeNestedArray"), kind, bytes("92 DD 7F FF FF FF 90")},
       {named("_deepNesting"), kind, std::string(200, '\x91')},
       {named("_extension"), kind, bytes("D4 01 00")},
+      // No file to read: a FIFO would wait for a writer for ever.
+      {named("_fifo"), kind, "", Stand::kFifo},
+      {named("_folder"), kind, "", Stand::kFolder},
   };
 }
 
@@ -124,7 +134,19 @@ class DamagedFileTest : public persist_test::PersistTest,
 
 TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
   const Damage& damage = GetParam();
-  writePlainRecord(file(kFile), damage.plain);
+  switch (damage.stand) {
+    case Stand::kFile:
+      writePlainRecord(file(kFile), damage.plain);
+      break;
+    case Stand::kFifo:
+      ASSERT_EQ(::mkfifo(file(kFile).c_str(), 0600), 0);
+      break;
+    case Stand::kFolder:
+      ASSERT_TRUE(std::filesystem::create_directory(file(kFile)));
+      break;
+  }
+  // A load that waits on the FIFO ends the test run here instead of hanging it.
+  ::alarm(60);
 
   switch (damage.kind) {
     case Kind::kGameState: {
@@ -156,8 +178,12 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
       break;
     }
   }
+  ::alarm(0);
   EXPECT_TRUE(loggedFor("load failed", kFile));
   EXPECT_FALSE(loggedFor("load object from file", kFile));
+  if (damage.stand != Stand::kFile) {
+    EXPECT_TRUE(reports.logged("damaged save file " + file(kFile) + ": not a regular file"));
+  }
   EXPECT_TRUE(reports.messages().empty());
 }
 
