@@ -1,14 +1,9 @@
 #include "Storage.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fstream>
 
 #include "SaveFile.h"
 #include "engine/base/Log.h"
@@ -46,38 +41,6 @@ roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
   return file;
 }
 
-std::string temporaryPathFor(const std::string& path) {
-  return path + ".tmp";
-}
-
-namespace {
-
-bool writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t count = ::write(fd, data, size);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    data += count;
-    size -= static_cast<size_t>(count);
-  }
-  return true;
-}
-
-}  // namespace
-
-bool replaceFileContent(const std::string& path, const char* data, size_t size) {
-  const std::string temporary = temporaryPathFor(path);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  // Flushing before the rename keeps a power loss from leaving the new name on
-  // a file whose bytes never reached the device.
-  bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
-}
-
 bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack) {
   bool written = false;
   try {
@@ -85,7 +48,7 @@ bool writeRecord(const std::string& path, const std::function<void(RecordPacker&
     RecordPacker packer(buffer);
     pack(packer);
     xorBuffer(buffer.data(), static_cast<int>(buffer.size()));
-    written = replaceFileContent(path, buffer.data(), buffer.size());
+    written = roost::replaceFile(path, buffer.data(), buffer.size(), nullptr);
   } catch (const std::exception& error) {
     // Only running out of memory gets here: packing our records cannot fail otherwise.
     roost::log("cannot encode %s: %s", path.c_str(), error.what());

@@ -11,6 +11,7 @@
 #include "Options.h"
 #include "PuzzleDemo.h"
 #include "WindowHost.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   if (!options.dataDirectory.empty()) {
     roost::FileSystem::current()->setWritablePath(options.dataDirectory);
   }
+  roost::removeStaleTemporaryFiles(roost::FileSystem::current()->getWritablePath());
   // Stored before the round reads it, as the menu's mode switch would.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
   if (options.frames > 0) return runHeadless(options);
