@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "AutoPlayer.h"
 #include "DemoApp.h"
@@ -76,10 +77,12 @@ int runHeadless(const DesktopOptions& options) {
       }
     }
     if (!options.screenshot.empty()) {
-      if (roost::savePng(context->readPixels(), options.screenshot)) {
+      std::string reason;
+      if (roost::savePng(context->readPixels(), options.screenshot, &reason)) {
         std::printf("perch: frame %d written to %s\n", options.frames, options.screenshot.c_str());
       } else {
-        std::fprintf(stderr, "perch: cannot write %s\n", options.screenshot.c_str());
+        std::fprintf(stderr, "perch: the screenshot was not written to %s: %s\n",
+                     options.screenshot.c_str(), reason.c_str());
         status = 1;
       }
     }

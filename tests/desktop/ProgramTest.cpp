@@ -1,0 +1,74 @@
+// The desktop program run as a child process, as a player or a script runs it:
+// exit status and messages when writing fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using desktop_test::ProgramRun;
+using desktop_test::runProgram;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // One frame without a window, saving into the test's folder.
+  std::vector<std::string> oneFrame(std::vector<std::string> more = {}) const {
+    std::vector<std::string> arguments = {"--frames", "1", "--data", dir.path() + "data"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+  }
+
+  roost::testing::TempDir dir;
+};
+
+TEST_F(ProgramTest, AScreenshotIsWrittenAsOneFile) {
+  const ProgramRun run = runProgram(oneFrame({"--screenshot", dir.file("shot.png")}));
+  EXPECT_TRUE(run.succeeded()) << run.err;
+  EXPECT_TRUE(run.printed("perch: frame 1 written to " + dir.file("shot.png")));
+  EXPECT_EQ(desktop_test::wholeFile(dir.file("shot.png")).substr(1, 3), "PNG");
+  for (const std::string& name : dir.entries()) {
+    EXPECT_TRUE(name == "shot.png" || name == "data") << name << " left beside the screenshot";
+  }
+}
+
+struct ScreenshotCase {
+  std::string name;
+  std::string target;  // "~" stands for the test's folder
+  std::string reason;
+};
+
+void PrintTo(const ScreenshotCase& screenshot, std::ostream* out) {
+  *out << screenshot.name;
+}
+
+class FailedScreenshotTest : public ProgramTest,
+                             public ::testing::WithParamInterface<ScreenshotCase> {};
+
+TEST_P(FailedScreenshotTest, EndsTheRunWithAnErrorThatSaysWhy) {
+  std::filesystem::create_directory(dir.file("folder"));
+  std::string target = GetParam().target;
+  if (target[0] == '~') target = dir.path() + target.substr(2);
+  const ProgramRun run = runProgram(oneFrame({"--screenshot", target}));
+  EXPECT_TRUE(run.failed());
+  EXPECT_NE(run.err.find("perch: the screenshot was not written to " + target + ": " +
+                         GetParam().reason + "\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(run.printed("perch: frame 1 written to"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailedScreenshotTest,
+    ::testing::Values(ScreenshotCase{"AlwaysFullDevice", "/dev/full", "not a regular file"},
+                      ScreenshotCase{"MissingFolder", "~/absent/shot.png",
+                                     "No such file or directory"},
+                      ScreenshotCase{"AFolderInItsPlace", "~/folder", "not a regular file"}),
+    [](const ::testing::TestParamInfo<ScreenshotCase>& test) { return test.param.name; });
+
+}  // namespace
