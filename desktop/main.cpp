@@ -1,6 +1,7 @@
 // The desktop program: the game's stand-in for the phone host. It opens a
 // window (or draws offscreen with --frames) and starts the application object
 // the way the phone's first surface creation does.
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -16,6 +17,9 @@
 #include "engine/platform/Language.h"
 
 int main(int argc, char** argv) {
+  // A write beyond the file size limit would kill the program in the middle of
+  // a save; ignored, it fails like one to a full disk, which every writer handles.
+  std::signal(SIGXFSZ, SIG_IGN);
   DesktopOptions options;
   std::string error;
   if (!parseOptions(argc, argv, &options, &error)) {

@@ -17,6 +17,8 @@ using desktop_test::runProgram;
 
 class ProgramTest : public ::testing::Test {
  protected:
+  ProgramTest() { std::filesystem::create_directory(dir.file("data")); }
+
   // One frame without a window, saving into the test's folder.
   std::vector<std::string> oneFrame(std::vector<std::string> more = {}) const {
     std::vector<std::string> arguments = {"--frames", "1", "--data", dir.path() + "data"};
@@ -70,5 +72,38 @@ INSTANTIATE_TEST_SUITE_P(
                                      "No such file or directory"},
                       ScreenshotCase{"AFolderInItsPlace", "~/folder", "not a regular file"}),
     [](const ::testing::TestParamInfo<ScreenshotCase>& test) { return test.param.name; });
+
+// A file size limit stops writes part way, as a full disk does, and binds root
+// too. Under it the program goes on: the write fails and the old file stays.
+class SizeLimitTest : public ProgramTest {
+ protected:
+  static constexpr rlim_t kLimit = 8;  // bytes; every file written here is larger
+};
+
+TEST_F(SizeLimitTest, ASaveBeyondTheLimitFailsAndKeepsTheOldFile) {
+  ASSERT_TRUE(runProgram(oneFrame({"--mode", "leisure"})).succeeded());
+  const std::string settings = dir.path() + "data/game-setting";
+  const std::string before = desktop_test::wholeFile(settings);
+  ASSERT_GT(before.size(), kLimit);
+
+  const ProgramRun run = runProgram(oneFrame({"--mode", "insane"}), kLimit);
+  EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+  EXPECT_TRUE(run.printed("write failed: " + settings + "\n")) << run.err;
+  EXPECT_EQ(desktop_test::wholeFile(settings), before);
+  EXPECT_EQ(roost::testing::TempDir::entriesOf(dir.path() + "data"),
+            std::vector<std::string>{"game-setting"});
+}
+
+TEST_F(SizeLimitTest, AScreenshotBeyondTheLimitFailsAndKeepsTheOldOne) {
+  const std::string shot = dir.write("shot.png", "the last picture");
+  const ProgramRun run = runProgram(oneFrame({"--screenshot", shot}), kLimit);
+  EXPECT_TRUE(run.failed()) << (run.exited ? "" : "ended by a signal");
+  EXPECT_TRUE(run.printed("perch: the screenshot was not written to " + shot + ": File too large"))
+      << run.err;
+  EXPECT_EQ(desktop_test::wholeFile(shot), "the last picture");
+  for (const std::string& name : dir.entries()) {
+    EXPECT_TRUE(name == "shot.png" || name == "data") << name << " left beside the screenshot";
+  }
+}
 
 }  // namespace

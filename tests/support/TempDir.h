@@ -55,10 +55,12 @@ class TempDir {
   }
 
   // The names of what the directory holds, sorted.
-  std::vector<std::string> entries() const {
+  std::vector<std::string> entries() const { return entriesOf(path_); }
+  // The same of any folder; none when it cannot be read.
+  static std::vector<std::string> entriesOf(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
