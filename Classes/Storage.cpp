@@ -41,35 +41,42 @@ roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
   return file;
 }
 
+namespace {
+
+// Each failure line is followed by one that says why: the system's error text
+// after the path, or the damage found in the file.
+bool failedWithReason(const char* failure, const std::string& path, const std::string& reason) {
+  roost::log("%s: %s", failure, path.c_str());
+  roost::log("%s: %s", path.c_str(), reason.c_str());
+  return false;
+}
+
+bool failedWithDamage(const char* failure, const std::string& path, const std::string& damage) {
+  roost::log("%s: %s", failure, path.c_str());
+  roost::log("damaged save file %s: %s", path.c_str(), damage.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack) {
-  bool written = false;
+  std::string reason;
   try {
     msgpack::sbuffer buffer(kEncodeBufferSize);
     RecordPacker packer(buffer);
     pack(packer);
     xorBuffer(buffer.data(), static_cast<int>(buffer.size()));
-    written = roost::replaceFile(path, buffer.data(), buffer.size(), nullptr);
+    if (!roost::replaceFile(path, buffer.data(), buffer.size(), &reason)) {
+      return failedWithReason("write failed", path, reason);
+    }
   } catch (const std::exception& error) {
     // Only running out of memory gets here: packing our records cannot fail otherwise.
     roost::log("cannot encode %s: %s", path.c_str(), error.what());
-  }
-  if (!written) {
-    roost::log("write failed: %s", path.c_str());
-    return false;
+    return failedWithReason("write failed", path, error.what());
   }
   roost::log("save object to file: %s", path.c_str());
   return true;
 }
-
-namespace {
-
-bool loadFailed(const std::string& path, const char* damage) {
-  if (damage) roost::log("damaged save file %s: %s", path.c_str(), damage);
-  roost::log("load failed: %s", path.c_str());
-  return false;
-}
-
-}  // namespace
 
 bool readRecord(const std::string& path,
                 const std::function<void(const msgpack::object&)>& convert) {
@@ -78,30 +85,31 @@ bool readRecord(const std::string& path,
     const roost::FileRead file = readFile(unpacker, path);
     switch (file.status) {
       case roost::FileRead::Status::Read:
+        break;
       case roost::FileRead::Status::Missing:
       case roost::FileRead::Status::CannotOpen:
-        // Nothing read from a file that is absent or cannot be opened: no object below.
-        break;
+        return failedWithReason("load failed", path, file.reason);
       case roost::FileRead::Status::NotRegular:
-        return loadFailed(path, file.reason.c_str());
+        return failedWithDamage("load failed", path, file.reason);
       case roost::FileRead::Status::TooLarge:
         roost::log("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
-        roost::log("read failed: %s", path.c_str());
-        return false;
+        return failedWithDamage("read failed", path, file.reason);
       case roost::FileRead::Status::ReadError:
-        roost::log("read failed: %s", path.c_str());
-        return false;
+        return failedWithReason("read failed", path, file.reason);
     }
     xorBuffer(unpacker.nonparsed_buffer(), static_cast<int>(unpacker.nonparsed_size()));
     msgpack::object_handle handle;
-    if (!unpacker.next(handle)) return loadFailed(path, nullptr);
+    if (!unpacker.next(handle)) {
+      return failedWithDamage("load failed", path,
+                              file.data.empty() ? "empty" : "the record is cut short");
+    }
     convert(handle.get());
   } catch (const msgpack::type_error&) {
-    return loadFailed(path, "a record does not fit its type");
+    return failedWithDamage("load failed", path, "a record does not fit its type");
   } catch (const std::exception& error) {
     // msgpack reports malformed bytes and containers beyond the limits by
     // exceptions too; no exception leaves loading.
-    return loadFailed(path, error.what());
+    return failedWithDamage("load failed", path, error.what());
   }
   roost::log("load object from file: %s", path.c_str());
   return true;

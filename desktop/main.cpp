@@ -12,7 +12,6 @@
 #include "Options.h"
 #include "PuzzleDemo.h"
 #include "WindowHost.h"
-#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 
@@ -38,7 +37,8 @@ int main(int argc, char** argv) {
   if (!options.dataDirectory.empty()) {
     roost::FileSystem::current()->setWritablePath(options.dataDirectory);
   }
-  roost::removeStaleTemporaryFiles(roost::FileSystem::current()->getWritablePath());
+  // An unusable folder is reported once here; the game plays without saving.
+  roost::FileSystem::current()->prepareWritablePath();
   // Stored before the round reads it, as the menu's mode switch would.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
   if (options.frames > 0) return runHeadless(options);

@@ -73,6 +73,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenshotCase{"AFolderInItsPlace", "~/folder", "not a regular file"}),
     [](const ::testing::TestParamInfo<ScreenshotCase>& test) { return test.param.name; });
 
+struct FolderCase {
+  std::string name;
+  std::string folder;  // "~" stands for the test's folder
+  bool usable;
+  std::string reason;  // why it cannot be used; "" for any text the system gives
+};
+
+void PrintTo(const FolderCase& folder, std::ostream* out) {
+  *out << folder.name;
+}
+
+class DataFolderTest : public ProgramTest, public ::testing::WithParamInterface<FolderCase> {};
+
+// The game plays whatever the folder: the frame is drawn and written.
+TEST_P(DataFolderTest, IsMadeWhenMissingOrReportedOnceAtStart) {
+  dir.write("file", "in the way");
+  std::string folder = GetParam().folder;
+  if (folder[0] == '~') folder = dir.path() + folder.substr(2);
+  const ProgramRun run = runProgram({"--frames", "1", "--data", folder, "--mode", "insane",
+                                     "--screenshot", dir.file("shot.png")});
+  EXPECT_TRUE(run.succeeded()) << run.err;
+  EXPECT_TRUE(run.printed("perch: frame 1 written to " + dir.file("shot.png")));
+  const std::string settings = folder + "/game-setting";
+  const std::string unusable = "data folder " + folder + "/ cannot be used, nothing will be saved";
+  if (GetParam().usable) {
+    EXPECT_FALSE(run.printed(unusable)) << run.err;
+    EXPECT_TRUE(run.printed("save object to file: " + settings + "\n")) << run.err;
+  } else {
+    EXPECT_TRUE(run.printed(unusable + ": " + GetParam().reason)) << run.err;
+    EXPECT_EQ(run.err.find(unusable), run.err.rfind(unusable)) << "reported more than once";
+    EXPECT_TRUE(run.printed("write failed: " + settings + "\n" + settings + ": ")) << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DataFolderTest,
+    ::testing::Values(FolderCase{"Present", "~/data", true, ""},
+                      FolderCase{"MissingWithItsParents", "~/new/saves/perch", true, ""},
+                      FolderCase{"AFileInTheWay", "~/file", false, "it is not a folder\n"},
+                      FolderCase{"UnderAFile", "~/file/saves", false, "Not a directory\n"},
+                      // Closed to writing even for root.
+                      FolderCase{"ReadOnly", "/proc/self", false, ""}),
+    [](const ::testing::TestParamInfo<FolderCase>& test) { return test.param.name; });
+
 // A file size limit stops writes part way, as a full disk does, and binds root
 // too. Under it the program goes on: the write fails and the old file stays.
 class SizeLimitTest : public ProgramTest {

@@ -181,8 +181,11 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
   ::alarm(0);
   EXPECT_TRUE(loggedFor("load failed", kFile));
   EXPECT_FALSE(loggedFor("load object from file", kFile));
+  // The next line says what is wrong with the file.
+  const std::string reason = reports.lineAfter("load failed: " + file(kFile));
+  EXPECT_EQ(reason.rfind("damaged save file " + file(kFile) + ": ", 0), 0u) << reason;
   if (damage.stand != Stand::kFile) {
-    EXPECT_TRUE(reports.logged("damaged save file " + file(kFile) + ": not a regular file"));
+    EXPECT_EQ(reason, "damaged save file " + file(kFile) + ": not a regular file");
   }
   EXPECT_TRUE(reports.messages().empty());
 }

@@ -60,6 +60,8 @@ TEST_F(StorageTest, MissingFileLoadsNothingAndSaysSo) {
   util::UserDefault* store = util::UserDefault::create("absent");
   EXPECT_TRUE(store->getTables().integerTable.empty());
   EXPECT_TRUE(loggedFor("load failed", "absent"));
+  EXPECT_EQ(reports.lineAfter("load failed: " + file("absent")),
+            file("absent") + ": No such file or directory");
   EXPECT_FALSE(loggedFor("read failed", "absent"));
   EXPECT_FALSE(fs::exists(file("absent")));
   EXPECT_TRUE(reports.messages().empty());
@@ -70,6 +72,8 @@ TEST_F(StorageTest, EmptyFileLoadsNothing) {
   util::UserDefault* store = util::UserDefault::create("empty");
   EXPECT_FALSE(store->loadFromFile());
   EXPECT_TRUE(loggedFor("load failed", "empty"));
+  EXPECT_EQ(reports.lineAfter("load failed: " + file("empty")),
+            "damaged save file " + file("empty") + ": empty");
 }
 
 TEST_F(StorageTest, DamagedFileLogsWhatWasWrongBeforeTheFailedLoad) {
@@ -145,6 +149,8 @@ TEST_F(StorageTest, FailedWriteKeepsTheOldFileWhole) {
   EXPECT_FALSE(store->setIntegerForKey("coins", 0));
   fs::rename(folder + "-away", folder);
   EXPECT_TRUE(loggedFor("write failed", "store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + file("store")),
+            file("store") + ": No such file or directory");
   EXPECT_FALSE(loggedFor("save object to file", "store"));
   EXPECT_EQ(fileBytes(file("store")), before);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
@@ -176,6 +182,8 @@ TEST_F(StorageTest, WriteCutShortByAFullDiskKeepsTheOldFile) {
 
   EXPECT_FALSE(written);
   EXPECT_TRUE(loggedFor("write failed", "store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + file("store")),
+            file("store") + ": File too large");
   EXPECT_EQ(fileBytes(file("store")), before);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
   EXPECT_EQ(util::UserDefault::create("store")->getStringForKey("s", ""), std::string(300, 'a'));
@@ -186,6 +194,8 @@ TEST_F(StorageTest, AFolderInThePlaceOfTheFileStaysAndNoTemporaryFileIsLeft) {
   util::UserDefault* store = util::UserDefault::create("store");
   EXPECT_FALSE(store->setIntegerForKey("k", 1));
   EXPECT_TRUE(loggedFor("write failed", "store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + file("store")),
+            file("store") + ": not a regular file");
   EXPECT_TRUE(fs::is_directory(file("store")));
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
 }
@@ -195,6 +205,8 @@ TEST_F(StorageTest, WriteIntoAMissingFolderFails) {
   util::UserDefault* store = util::UserDefault::create("store");
   EXPECT_FALSE(store->setIntegerForKey("k", 1));
   EXPECT_TRUE(reports.logged("write failed: " + dir.path() + "missing/store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + dir.path() + "missing/store"),
+            dir.path() + "missing/store: No such file or directory");
   EXPECT_FALSE(fs::exists(dir.path() + "missing"));
   EXPECT_EQ(store->getIntegerForKey("k", 0), 1);  // kept in memory for this run
 }
@@ -256,6 +268,8 @@ TEST_F(StorageTest, OversizedFileIsNotRead) {
   dir.write("big", std::string(util::kMaxSaveFileSize + 1, '\0'));
   util::UserDefault* store = util::UserDefault::create("big");
   EXPECT_TRUE(loggedFor("read failed", "big"));
+  EXPECT_EQ(reports.lineAfter("read failed: " + file("big")),
+            "damaged save file " + file("big") + ": larger than 1048576 bytes");
   EXPECT_TRUE(store->getTables().integerTable.empty());
 }
 
