@@ -13,7 +13,6 @@
 #include "GOReminder.h"
 #include "GOScorer.h"
 #include "GOString.h"
-#include "GameSetting.h"
 #include "Globals.h"
 #include "Localization.h"
 #include "MoveChecker.h"
@@ -56,12 +55,11 @@ GameLayer::~GameLayer() {
 }
 
 bool GameLayer::isGameModeLeisure() {
-  return globals::gameSetting()->getGameMode() == GAME_MODE_LEISURE;
+  return globals::currentGameMode() == GAME_MODE_LEISURE;
 }
 
 float GameLayer::getClockTime() {
-  return globals::gameSetting()->getGameMode() == GAME_MODE_INSANE ? kInsaneClockTime
-                                                                   : kClassicClockTime;
+  return globals::currentGameMode() == GAME_MODE_INSANE ? kInsaneClockTime : kClassicClockTime;
 }
 
 bool GameLayer::init() {

@@ -1,5 +1,7 @@
 #include "Globals.h"
 
+#include <optional>
+
 #include "AudioManager.h"
 #include "FakeInventory.h"
 #include "GameSetting.h"
@@ -29,7 +31,8 @@ struct Instances {
   PriceCatalog* priceCatalog = nullptr;
   AudioManager* audioManager = nullptr;
   bool tutorial = false;
-  int reportedUnknownMode = kNoMode;
+  // Every int can be stored as the mode, the marker of "none" too.
+  std::optional<int> reportedUnknownMode;
 };
 
 Instances& instances() {
@@ -78,7 +81,7 @@ void setTutorial(bool tutorial) {
 GameMode currentGameMode() {
   const int mode = gameSetting()->getGameMode();
   if (isKnownGameMode(mode)) return static_cast<GameMode>(mode);
-  int& reported = instances().reportedUnknownMode;
+  std::optional<int>& reported = instances().reportedUnknownMode;
   if (reported != mode) {
     roost::log("unknown game mode %d, played as classic", mode);
     reported = mode;
