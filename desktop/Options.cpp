@@ -25,12 +25,18 @@ bool readPositiveInt(const std::string& text, int* value) {
   return true;
 }
 
-// An option: its name, whether a value follows, and what it does with it
-// (false: the value is malformed).
+// What an option belongs to: the puzzle demo runs in the terminal and knows
+// only its own options and the seed; everything else is for the game.
+enum class Use { kAny, kPuzzleDemo, kGame };
+
+// An option: its name, whether a value follows, what it does with it (false:
+// the value is malformed, checked every time the option is given) and where it
+// means something.
 struct OptionRule {
   const char* name;
   bool takesValue;
   std::function<bool(const std::string& value, DesktopOptions* options)> apply;
+  Use use = Use::kGame;
 };
 
 const std::vector<OptionRule>& rules() {
@@ -52,7 +58,8 @@ const std::vector<OptionRule>& rules() {
          if (!readLong(v, &seed)) return false;
          o->seed = seed;
          return true;
-       }},
+       },
+       Use::kAny},
       {"--frames", true,
        [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->frames); }},
       {"--screenshot", true,
@@ -69,7 +76,8 @@ const std::vector<OptionRule>& rules() {
        [](const std::string&, DesktopOptions* o) {
          o->puzzleDemo = true;
          return true;
-       }},
+       },
+       Use::kPuzzleDemo},
       {"--demo", false,
        [](const std::string&, DesktopOptions* o) {
          o->demo = true;
@@ -78,9 +86,12 @@ const std::vector<OptionRule>& rules() {
       {"--mode", true,
        [](const std::string& v, DesktopOptions* o) {
          for (int mode = 0; mode < kGameModeCount; ++mode) {
-           if (v == GAME_MODE_NAME(mode)) o->mode = static_cast<GameMode>(mode);
+           if (v == GAME_MODE_NAME(mode)) {
+             o->mode = static_cast<GameMode>(mode);
+             return true;
+           }
          }
-         return o->mode.has_value();
+         return false;
        }},
       {"--autoplay", false,
        [](const std::string&, DesktopOptions* o) {
@@ -88,7 +99,8 @@ const std::vector<OptionRule>& rules() {
          return true;
        }},
       {"--moves", true,
-       [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); }},
+       [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); },
+       Use::kPuzzleDemo},
       {"--channel", true,
        [](const std::string& v, DesktopOptions* o) {
          o->channel = v;
@@ -112,14 +124,22 @@ const std::vector<OptionRule>& rules() {
        [](const std::string&, DesktopOptions* o) {
          o->help = true;
          return true;
-       }},
+       },
+       Use::kAny},
   };
   return table;
+}
+
+// An argument that begins like an option is never taken as another's value,
+// so "--data --autoplay" lacks the folder instead of saving into "--autoplay".
+bool looksLikeAnOption(const std::string& argument) {
+  return argument.compare(0, 2, "--") == 0;
 }
 
 }  // namespace
 
 bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error) {
+  std::vector<const OptionRule*> given;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const OptionRule* rule = nullptr;
@@ -132,7 +152,7 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
     }
     std::string value;
     if (rule->takesValue) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || looksLikeAnOption(argv[i + 1])) {
         *error = argument + " needs a value";
         return false;
       }
@@ -140,6 +160,17 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
     }
     if (!rule->apply(value, options)) {
       *error = "bad value for " + argument + ": " + value;
+      return false;
+    }
+    given.push_back(rule);
+  }
+  for (const OptionRule* rule : given) {
+    if (options->puzzleDemo && rule->use == Use::kGame) {
+      *error = std::string(rule->name) + " means nothing with --puzzle-demo";
+      return false;
+    }
+    if (!options->puzzleDemo && rule->use == Use::kPuzzleDemo) {
+      *error = std::string(rule->name) + " means nothing without --puzzle-demo";
       return false;
     }
   }
@@ -169,6 +200,6 @@ const char* usageText() {
          "  --channel NAME          distribution channel the host reports\n"
          "  --version-code N        app version code the host reports\n"
          "  --online KEY=VALUE      an online configuration value (repeatable)\n"
-         "  --puzzle-demo [--moves N]  the rules in the terminal, no drawing\n"
+         "  --puzzle-demo [--moves N]  the rules in the terminal, no drawing (takes --seed too)\n"
          "  --help                  this text\n";
 }
