@@ -33,7 +33,7 @@ bool removeFile(const std::string& path) {
 
 roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
   roost::FileRead file = roost::readRegularFile(path, kMaxSaveFileSize);
-  if (file.read()) {
+  if (file.read() && !file.data.empty()) {
     unpacker.reserve_buffer(std::max(file.data.size(), kReadChunkSize));
     std::memcpy(unpacker.buffer(), file.data.data(), file.data.size());
     unpacker.buffer_consumed(file.data.size());
