@@ -1,10 +1,13 @@
 #include "GameState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
 #include <utility>
 
+#include "Color.h"
+#include "GameLayer.h"
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
 
@@ -26,6 +29,44 @@ T* singleEntry(std::vector<T>& list) {
 
 bool isTime(float seconds) {
   return std::isfinite(seconds) && seconds >= 0;
+}
+
+bool allWithin(const int* values, int count, int lowest, int highest) {
+  return std::all_of(values, values + count,
+                     [=](int value) { return value >= lowest && value <= highest; });
+}
+
+// Throws when the stored entries cannot be a round of this game: the board
+// and the string have the game layer's sizes and hold colours (the board also
+// empty cells), and the clock has time to run and has run within it.
+void requireThisGamesRound(const GameState::Record& state) {
+  for (const Matrixi& board : state.colorMatrices) {
+    if (board.getWidth() != GameLayer::kBoardSize || board.getHeight() != GameLayer::kBoardSize) {
+      throw util::RecordMismatch("the saved board is not 7 by 7 cells");
+    }
+    if (!allWithin(board.getData(), board.getWidth() * board.getHeight(), kEmptyCell,
+                   kColorCount - 1)) {
+      throw util::RecordMismatch("a cell of the saved board holds no colour");
+    }
+  }
+  for (const Arrayi& string : state.colorArrays) {
+    if (string.getSize() != GameLayer::kStringLength) {
+      throw util::RecordMismatch("the saved string does not hold 4 birds");
+    }
+    for (int i = 0; i < string.getSize(); ++i) {
+      if (string.valueAt(i) < 0 || string.valueAt(i) >= kColorCount) {
+        throw util::RecordMismatch("a bird of the saved string has no colour");
+      }
+    }
+  }
+  for (const Clock& clock : state.clocks) {
+    if (!(clock.getDuration() > 0)) {
+      throw util::RecordMismatch("the saved clock has no time to run");
+    }
+    if (clock.getElapse() > clock.getDuration()) {
+      throw util::RecordMismatch("the saved clock ran beyond its time");
+    }
+  }
 }
 
 }  // namespace
@@ -110,6 +151,7 @@ struct RecordFields<GameState::Record> {
     }
     state = {std::move(colorMatrices), std::move(colorArrays), std::move(clocks),
              std::move(scores)};
+    requireThisGamesRound(state);
     return true;
   }
 };

@@ -35,6 +35,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -95,6 +96,13 @@ struct PlainRecordFields {
 inline void requireRecord(bool valid) {
   if (!valid) throw msgpack::type_error();
 }
+
+// A record that decodes and keeps its own rules but cannot be what the game
+// saved. Loading fails as for any damage, with `what` as the damage found.
+class RecordMismatch : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Every form a field can take. All are declared before any is defined, since
 // they call each other through the element types.

@@ -17,6 +17,9 @@
 namespace {
 
 using persist_test::bytes;
+using persist_test::plainBoard;
+using persist_test::plainMatrix;
+using persist_test::plainRound;
 using persist_test::raw;
 using persist_test::writePlainRecord;
 
@@ -30,12 +33,37 @@ struct Damage {
   Kind kind;
   std::string plain;  // the record before scrambling, for a file
   Stand stand = Stand::kFile;
+  std::string damage = "";  // what the log says is wrong, when the case checks it
 };
 
+// The parts of a valid round, replaced one at a time by the mismatch cases.
+const std::string kBoard = plainBoard(2);
+const std::string kString = bytes("92 04 94 00 01 02 04");
+const std::string kClock = bytes("92 CA 41 70 00 00 CA 00 00 00 00");  // 15 s, none gone
+const std::string kScore = bytes("91 CA 42 F0 00 00");
+// The bytes of a round after its board.
+const size_t kAfterBoard = 3 + kString.size() + kClock.size() + kScore.size();
+
+// A board of 7 × 7 cells of 2 with one cell changed.
+std::string boardWith(int value) {
+  std::vector<int> cells(49, 2);
+  cells[24] = value;
+  return plainMatrix(7, 7, cells);
+}
+
+constexpr const char* kNoBoard = "the saved board is not 7 by 7 cells";
+constexpr const char* kNoCell = "a cell of the saved board holds no colour";
+constexpr const char* kNoString = "the saved string does not hold 4 birds";
+constexpr const char* kNoBird = "a bird of the saved string has no colour";
+
+// A round of the given board, string and clock, and the damage it is logged with.
+Damage mismatch(const char* name, const std::string& board, const std::string& string,
+                const std::string& clock, const char* damage) {
+  return {name, Kind::kGameState, plainRound(board, string, clock, kScore), Stand::kFile, damage};
+}
+
 // Valid records of each kind, cut short by the truncation cases.
-const std::string kRound = bytes(
-    "94 91 93 01 01 91 02 91 92 01 91 03 91 92 CA 41 70 00 00 CA 00 00 00 00 91 91 "
-    "CA 42 F0 00 00");
+const std::string kRound = plainRound(kBoard, kString, kClock, kScore);
 const std::string kSettings = bytes("93 81") + raw("Tutored") + bytes("01 80 80");
 const std::string kScores = bytes("92 32 91 92 CD 01 2C 91 CE 65 53 F1 00");
 const std::string kInventory =
@@ -69,7 +97,7 @@ std::vector<Damage> allDamage() {
   const std::vector<Damage> specific = {
       // Saved round.
       {"round_truncated", Kind::kGameState, cut(kRound, 1)},
-      {"round_truncatedInMatrix", Kind::kGameState, cut(kRound, 25)},
+      {"round_truncatedInMatrix", Kind::kGameState, cut(kRound, kAfterBoard + 20)},
       {"round_matrixIsAString", Kind::kGameState, bytes("94 91") + raw("x") + bytes("90 90 90")},
       {"round_laterListWrong", Kind::kGameState, bytes("94 91 93 01 01 91 02 2A 90 90")},
       {"round_cellCountDisagrees", Kind::kGameState, bytes("94 91 93 02 02 91 02 90 90 90")},
@@ -86,6 +114,28 @@ std::vector<Damage> allDamage() {
       {"round_negativeDuration", Kind::kGameState, bytes("94 90 90 91 92 CA BF 80 00 00 00 90")},
       {"round_infiniteScore", Kind::kGameState, bytes("94 90 90 90 91 91 CA 7F 80 00 00")},
       {"round_scoreIsNil", Kind::kGameState, bytes("94 90 90 90 91 91 C0")},
+      // Rounds that decode and agree with themselves but are no round of this game.
+      mismatch("round_boardOf1x1", plainMatrix(1, 1, {2}), kString, kClock, kNoBoard),
+      mismatch("round_boardOf6x7", plainMatrix(6, 7, std::vector<int>(42, 2)), kString, kClock,
+               kNoBoard),
+      mismatch("round_boardOf8x8", plainMatrix(8, 8, std::vector<int>(64, 2)), kString, kClock,
+               kNoBoard),
+      mismatch("round_boardOf0x0", bytes("93 00 00 90"), kString, kClock, kNoBoard),
+      mismatch("round_cellOf5", boardWith(5), kString, kClock, kNoCell),
+      mismatch("round_cellOfMinus2", boardWith(-2), kString, kClock, kNoCell),
+      mismatch("round_cellOf99", boardWith(99), kString, kClock, kNoCell),
+      mismatch("round_stringOf3", kBoard, bytes("92 03 93 00 01 02"), kClock, kNoString),
+      mismatch("round_stringOf5", kBoard, bytes("92 05 95 00 01 02 03 04"), kClock, kNoString),
+      mismatch("round_stringEmpty", kBoard, bytes("92 00 90"), kClock, kNoString),
+      mismatch("round_stringColourOf5", kBoard, bytes("92 04 94 00 01 05 02"), kClock, kNoBird),
+      mismatch("round_stringColourOfMinus1", kBoard, bytes("92 04 94 00 FF 01 02"), kClock,
+               kNoBird),
+      mismatch("round_clockOfNoTime", kBoard, kString, bytes("92 CA 00 00 00 00 CA 00 00 00 00"),
+               "the saved clock has no time to run"),
+      mismatch("round_clockBeyondItsTime", kBoard, kString,
+               bytes("92 CA 41 70 00 00 CA 41 80 00 00"), "the saved clock ran beyond its time"),
+      mismatch("round_clockBeforeItsStart", kBoard, kString,
+               bytes("92 CA 41 70 00 00 CA BF 80 00 00"), "a record does not fit its type"),
       // Settings.
       {"settings_truncated", Kind::kSettings, cut(kSettings, 3)},
       {"settings_textInIntegerTable", Kind::kSettings,
@@ -187,6 +237,9 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
   if (damage.stand != Stand::kFile) {
     EXPECT_EQ(reason, "damaged save file " + file(kFile) + ": not a regular file");
   }
+  if (!damage.damage.empty()) {
+    EXPECT_EQ(reason, "damaged save file " + file(kFile) + ": " + damage.damage);
+  }
   EXPECT_TRUE(reports.messages().empty());
 }
 
@@ -197,6 +250,21 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(allDamage()
 
 // The valid records that the truncation cases cut, so the table damages real files.
 class IntactFileTest : public persist_test::PersistTest {};
+
+TEST_F(IntactFileTest, ARoundAtTheLimitsOfThisGameLoads) {
+  // Every cell value from empty to omni, an omni bird, the clock at its end.
+  std::vector<int> cells;
+  for (int i = 0; i < 49; ++i) cells.push_back(i % 6 - 1);
+  writePlainRecord(file("round"),
+                   plainRound(plainMatrix(7, 7, cells), bytes("92 04 94 04 00 03 04"),
+                              bytes("92 CA 41 10 00 00 CA 41 10 00 00"), kScore));
+  GameState* state = GameState::create("round");
+  ASSERT_TRUE(state->loadable());
+  EXPECT_EQ(state->getColorMatrix()->valueAt(0, 0), -1);
+  EXPECT_EQ(state->getColorMatrix()->valueAt(0, 5), 4);
+  EXPECT_EQ(state->getColorArray()->valueAt(0), 4);
+  EXPECT_EQ(state->getClock()->getElapse(), 9.0f);
+}
 
 TEST_F(IntactFileTest, RecordsBehindTheTruncationCasesLoad) {
   writePlainRecord(file("round"), kRound);
