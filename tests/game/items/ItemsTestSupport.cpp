@@ -10,6 +10,7 @@
 #include "Inventory.h"
 #include "Store.h"
 #include "StringUtil.h"
+#include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -85,6 +86,7 @@ GOItemBar* ItemsTest::makeBar() {
 void ItemsTest::startRoundWithBar(GameMode mode) {
   startRound(mode);
   skipReadyGo();
+  audio->clearCalls();
   bar = makeBar();
   ASSERT_NE(bar, nullptr);
   bar->retain();

@@ -15,6 +15,9 @@ class GOItemStopWatch;
 
 namespace items_test {
 
+using round_test::Cells;
+using round_test::Rows;
+
 inline constexpr const char* kStopWatch = "stop-watch";
 inline constexpr const char* kCutTail = "cut-tail";
 inline constexpr const char* kOmniEgg = "omni-egg";
