@@ -11,6 +11,7 @@
 #include "GOBoard.h"
 #include "GOButton.h"
 #include "GOClock.h"
+#include "GOItemStopWatch.h"
 #include "GOReadyGo.h"
 #include "GOReminder.h"
 #include "GORoundOver.h"
@@ -203,11 +204,13 @@ void GameLayer::enableTouch(bool on) {
 }
 
 void GameLayer::enableClock(bool on) {
-  if (!clock_) return;
+  Pausable* timer = workingStopWatch_;
+  if (!timer) timer = clock_;
+  if (!timer) return;
   if (on) {
-    clock_->resume();
+    timer->resume();
   } else {
-    clock_->pause();
+    timer->pause();
   }
 }
 

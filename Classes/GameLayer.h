@@ -15,6 +15,7 @@ class EliminationMode;
 class GOBoard;
 class GOButton;
 class GOClock;
+class GOItemStopWatch;
 class GOReminder;
 class GOScorer;
 class GOString;
@@ -81,6 +82,10 @@ class GameLayer : public roost::Layer,
   virtual EliminationMode* getEliminationMode() const { return eliminationMode_; }
   virtual void setEliminationMode(EliminationMode* eliminationMode);
   virtual GOScorer* getScorer() const { return scorer_; }
+  // The stop watch while it holds the clock still, else null (not retained):
+  // meanwhile enableClock pauses and resumes it instead of the clock.
+  virtual GOItemStopWatch* getWorkingStopWatch() const { return workingStopWatch_; }
+  virtual void setWorkingStopWatch(GOItemStopWatch* stopWatch) { workingStopWatch_ = stopWatch; }
   virtual GOClock* getClock() const { return clock_; }
   virtual GOButton* getPauseButton() const { return pauseButton_; }
   virtual bool getShowReadyGo() const { return showReadyGo_; }
@@ -115,6 +120,7 @@ class GameLayer : public roost::Layer,
 
   // Touches of this layer, the back key, the finger trail and the buttons together.
   void enableTouch(bool on);
+  // The clock, or the working stop watch in its place.
   void enableClock(bool on);
   // Makes the rule work on the board's current colour matrix: needed again
   // whenever the board gets a new matrix.
@@ -158,6 +164,7 @@ class GameLayer : public roost::Layer,
   EliminationMode* eliminationMode_ = nullptr;  // retained
   GOScorer* scorer_ = nullptr;
   GOButton* pauseButton_ = nullptr;
+  GOItemStopWatch* workingStopWatch_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;
   GOReminder* reminder_ = nullptr;
