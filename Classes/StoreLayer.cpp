@@ -1,5 +1,7 @@
 #include "StoreLayer.h"
 
+#include <algorithm>
+
 #include "ActionUtil.h"
 #include "AudioManager.h"
 #include "CallBlock.h"
@@ -28,6 +30,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/platform/IntegerStore.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -38,6 +41,18 @@ namespace {
 constexpr const char* kSource = "Classes/StoreLayer";
 // Panels over everything else of the store.
 constexpr int kPanelZ = 10;
+// The least room between a text and what stands before or after it.
+constexpr float kTextGap = 6;
+// The money display: where its label stands.
+constexpr float kMoneyLabelX = 62;
+// The buy bar: where the cost and the coin stand.
+constexpr float kCostX = 128;
+constexpr float kCoinX = 176;
+const roost::Vec2 kBuyBarAt(310, 62);
+const roost::Vec2 kBuyButtonAt(630, 60);
+constexpr const char* kBuyButtonFrame = "button-buy.png";
+// Every button of the store pulses up to this scale.
+constexpr float kPulseScale = 1.05f;
 
 // Menu items laid out by their own positions, the menu at the origin.
 roost::Menu* menuAtOrigin(const std::vector<roost::MenuItem*>& items) {
@@ -169,9 +184,9 @@ void StoreLayer::initMoneyDisplay() {
   display->setPosition(368, 435);
   if (roost::Sprite* coin = roost::Sprite::createWithSpriteFrameName("coin-total.png")) {
     display->addChild(coin);
+    moneyCoinHalfWidth_ = coin->getContentSize().width / 2;
   }
   moneyLabel_ = util::createStoreTitleLabel("");
-  moneyLabel_->setPosition(62, 0);
   display->addChild(moneyLabel_);
   addChild(display);
   updateMoneyUI();
@@ -179,29 +194,35 @@ void StoreLayer::initMoneyDisplay() {
 
 void StoreLayer::updateMoneyUI() {
   moneyLabel_->setString(util::stringWithFormat("%.1f", globals::inventory()->getMoney()));
+  // Centred where the display puts it, or moved right when a long sum would
+  // reach the coins.
+  const float halfWidth = moneyLabel_->getContentSize().width / 2;
+  moneyLabel_->setPosition(std::max(kMoneyLabelX, moneyCoinHalfWidth_ + kTextGap + halfWidth), 0);
 }
 
 void StoreLayer::initBuyBar() {
   roost::Node* bar = roost::Node::create();
-  bar->setPosition(310, 62);
+  bar->setPosition(kBuyBarAt);
   stepper_ = GOStepper::create();
   if (stepper_) {
     stepper_->setDelegate(this);
     bar->addChild(stepper_);
   }
+  // The texts run rightwards from their places, so that the factor clears the
+  // plus button and the cost follows the factor, whatever their lengths.
   auto addLabel = [bar](roost::Vec2 at) {
     roost::Label* label = util::createStoreTitleLabel("");
+    label->setAnchorPoint({0, 0.5f});
     label->setPosition(at);
     bar->addChild(label);
     return label;
   };
   discountLabel_ = addLabel({60, 23});
   factorLabel_ = addLabel({60, 0});
-  costLabel_ = addLabel({128, 0});
-  roost::Sprite* coin = roost::Sprite::create();
-  coin->setPosition(176, 0);
-  bar->addChild(coin);
-  coinSprite_ = coin;
+  costLabel_ = addLabel({kCostX, 0});
+  coinSprite_ = roost::Sprite::create();
+  coinSprite_->setPosition(kCoinX, 0);
+  bar->addChild(coinSprite_);
   addChild(bar);
   if (stepper_) updateBuyBarUI();
 }
@@ -231,8 +252,34 @@ void StoreLayer::updateBuyBarUI() {
                                                                 : kUnaffordableColor);
   if (roost::SpriteFrame* frame =
           roost::SpriteFrameCache::current().spriteFrameByName("coin-cost.png")) {
-    static_cast<roost::Sprite*>(coinSprite_)->setDisplayFrame(frame);
+    coinSprite_->setDisplayFrame(frame);
   }
+  layOutBuyBar();
+}
+
+float StoreLayer::buyBarEnd() {
+  // The buy button's left edge at the top of its pulse, in the bar's space.
+  const roost::SpriteFrame* frame =
+      roost::SpriteFrameCache::current().spriteFrameByName(kBuyButtonFrame);
+  const float halfWidth = frame ? frame->getOriginalSize().width / 2 * kPulseScale : 0;
+  return kBuyButtonAt.x - halfWidth - kBuyBarAt.x - kTextGap;
+}
+
+void StoreLayer::layOutBuyBar() {
+  // The cost and the coin stand where the bar puts them, or just after the
+  // text before them when that runs longer (the factor does in wide fonts).
+  // Should the coin then reach the buy button, the factor is narrowed to make room.
+  const float factorX = factorLabel_->getPosition().x;
+  const float factorWidth = factorLabel_->getContentSize().width;
+  const float costWidth = costLabel_->getContentSize().width;
+  const float coinWidth = coinSprite_->getContentSize().width;
+  const float room = buyBarEnd() - factorX - 2 * kTextGap - costWidth - coinWidth;
+  const float factorScale = room > 0 && factorWidth > room ? room / factorWidth : 1.0f;
+  factorLabel_->setScale(factorScale);
+  const float factorEnd = factorX + factorWidth * factorScale;
+  costLabel_->setPosition(std::max(kCostX, factorEnd + kTextGap), 0);
+  const float costEnd = costLabel_->getPosition().x + costWidth;
+  coinSprite_->setPosition(std::max(kCoinX, costEnd + kTextGap + coinWidth / 2), 0);
 }
 
 void StoreLayer::stepperDidChangeValue(GOStepper* /*stepper*/) {
@@ -246,10 +293,10 @@ void StoreLayer::initButtons() {
       "button-back.png", [this](GOButton* sender) { sender->runActiveBlock([this] { leave(); }); });
   if (backButton_) {
     backButton_->setPosition(40, 440);
-    backButton_->runAction(util::pulse(1.5f, 1.05f, 1, -1));
+    backButton_->runAction(util::pulse(1.5f, kPulseScale, 1, -1));
   }
   buyButton_ = GOButtonWithLabel::create(
-      "button-buy.png", util::createStoreTitleLabel(util::localizedStringForKey(kBuyKey)),
+      kBuyButtonFrame, util::createStoreTitleLabel(util::localizedStringForKey(kBuyKey)),
       [this](GOButton* sender) {
         sender->runActiveBlock([this, sender] {
           sender->setIsTouchEnabled(true);
@@ -257,8 +304,8 @@ void StoreLayer::initButtons() {
         });
       });
   if (buyButton_) {
-    buyButton_->setPosition(630, 60);
-    buyButton_->runAction(util::pulse(0.8f, 1.05f, 1, -1));
+    buyButton_->setPosition(kBuyButtonAt);
+    buyButton_->runAction(util::pulse(0.8f, kPulseScale, 1, -1));
   }
   if (util::currentChannelHasReviewed()) {
     earnButton_ = GOButton::create("button-earn.png", [](GOButton* sender) {
@@ -269,7 +316,7 @@ void StoreLayer::initButtons() {
     });
     if (earnButton_) {
       earnButton_->setPosition(740, 435);
-      earnButton_->runAction(util::pulse(0.8f, 1.05f, 1, -1));
+      earnButton_->runAction(util::pulse(0.8f, kPulseScale, 1, -1));
     }
   }
   addChild(menuAtOrigin({backButton_, buyButton_, earnButton_}));

@@ -20,6 +20,7 @@ class Store;
 namespace roost {
 class Label;
 class Menu;
+class Sprite;
 }  // namespace roost
 
 // The store: one card per item on a paged scroll layer, the player's coins,
@@ -121,6 +122,7 @@ class StoreLayer : public roost::Layer,
   roost::Label* getDiscountLabel() const { return discountLabel_; }
   roost::Label* getFactorLabel() const { return factorLabel_; }
   roost::Label* getCostLabel() const { return costLabel_; }
+  roost::Sprite* getCostCoin() const { return coinSprite_; }
   GOButton* getBackButton() const { return backButton_; }
   GOButtonWithLabel* getBuyButton() const { return buyButton_; }
   // Null on a channel that is not reviewed.
@@ -142,6 +144,8 @@ class StoreLayer : public roost::Layer,
   void initMoneyDisplay();
   void initBuyBar();
   void initButtons();
+  void layOutBuyBar();
+  static float buyBarEnd();
   void showOffersTip();
   void leave();
 
@@ -152,11 +156,12 @@ class StoreLayer : public roost::Layer,
   GradientLayer* background_ = nullptr;
   ScrollLayer* scrollLayer_ = nullptr;
   roost::Label* moneyLabel_ = nullptr;
+  float moneyCoinHalfWidth_ = 0;
   GOStepper* stepper_ = nullptr;
   roost::Label* discountLabel_ = nullptr;
   roost::Label* factorLabel_ = nullptr;
   roost::Label* costLabel_ = nullptr;
-  roost::Node* coinSprite_ = nullptr;
+  roost::Sprite* coinSprite_ = nullptr;
   RoundedRectangle* hud_ = nullptr;
   GOButton* backButton_ = nullptr;
   GOButtonWithLabel* buyButton_ = nullptr;

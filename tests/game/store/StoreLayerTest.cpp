@@ -595,5 +595,46 @@ TEST_F(StoreTest, TextsAndFontsFollowTheLanguage) {
   }
 }
 
+// The horizontal extent of a node in the store's space.
+struct Span {
+  float left, right;
+};
+
+Span spanOf(const roost::Node* node) {
+  const roost::Rect box = node->boundingBox();
+  const roost::Node* parent = node->getParent();
+  const roost::Vec2 right(box.origin.x + box.size.width, box.origin.y);
+  return {parent->convertToWorldSpace(box.origin).x, parent->convertToWorldSpace(right).x};
+}
+
+TEST_F(StoreTest, TheBarsTextsNeverRunIntoEachOtherOrTheButtons) {
+  for (auto language : {roost::LanguageType::English, roost::LanguageType::Chinese}) {
+    SCOPED_TRACE(language == roost::LanguageType::Chinese ? "Chinese" : "English");
+    useLanguage(language);
+    setMoney(99999.9f);
+    ASSERT_NE(openStore(), nullptr);
+    const Span plus = spanOf(store->getStepper()->getPlusButton());
+    const float buyLeft = 630 - store->getBuyButton()->getContentSize().width / 2 * 1.05f;
+    const Span money = spanOf(store->getMoneyLabel());
+    EXPECT_GE(money.left, 368 + 20) << "clear of the coins";
+    for (int page = 0; page < 3; ++page) {
+      for (int amount = 1; amount <= 5; ++amount) {
+        SCOPED_TRACE(testing::Message() << "page " << page << ", amount " << amount);
+        store->getScrollLayer()->selectPage(page);
+        store->getStepper()->setValue(amount);
+        const Span factor = spanOf(store->getFactorLabel());
+        const Span cost = spanOf(store->getCostLabel());
+        const Span coin = spanOf(store->getCostCoin());
+        EXPECT_GE(factor.left, plus.right + 4) << "the plus button sways 4 points out";
+        EXPECT_LE(factor.right, cost.left);
+        EXPECT_LE(cost.right, coin.left);
+        EXPECT_LE(coin.right, buyLeft);
+        EXPECT_GE(spanOf(store->getDiscountLabel()).left, plus.right);
+      }
+    }
+    host.pressBack();
+  }
+}
+
 }  // namespace
 }  // namespace store_test
