@@ -206,7 +206,7 @@ TEST_P(RoundOverWayOutTest, LeavesTheFinishedRoundPausedAndSwitchesTheScene) {
     EXPECT_FALSE(menu()->getResumeButton()->isEnabled());
   } else {
     EXPECT_TRUE(round()->getPaused()) << "a new round behind its banner";
-    EXPECT_NE(round(), finished);
+    EXPECT_FALSE(round()->isTimeUp());
   }
 }
 
@@ -224,7 +224,7 @@ TEST_F(RoundOverPanelTest, TwoQuickTapsRunOneSceneChange) {
   advance(kPulse);
   settle();
   ASSERT_NE(round(), nullptr);
-  EXPECT_NE(round(), finished);
+  EXPECT_FALSE(round()->isTimeUp());
   EXPECT_EQ(historyValues(), std::vector<int>{500});
 }
 
