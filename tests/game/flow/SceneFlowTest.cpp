@@ -16,6 +16,7 @@
 #include "GameSetting.h"
 #include "GameState.h"
 #include "Globals.h"
+#include "Localization.h"
 #include "MenuLayer.h"
 #include "MenuScene.h"
 #include "PauseLayer.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/Menu.h"
 #include "engine/widgets/Label.h"
-#include "Localization.h"
 
 namespace flow_test {
 namespace {
@@ -331,8 +331,7 @@ TEST_F(SettingsTest, TheSlidersShowTheStoredVolumes) {
 // before the dialog closes.
 TEST_F(SettingsTest, DraggingASliderStoresAndAppliesTheVolumeWhileItMoves) {
   roost::ControlSlider* music = dialog->getMusicSlider();
-  const roost::Vec2 thumb =
-      music->convertToWorldSpace(music->getThumb()->getPosition());
+  const roost::Vec2 thumb = music->convertToWorldSpace(music->getThumb()->getPosition());
   host.touchDown(1, thumb);
   host.touchMove(1, onTrack(music, 0.4f));
   EXPECT_NEAR(globals::gameSetting()->getMusicVolumn(), 0.4f, 0.02f);
