@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioManager.h"
 #include "FlowTestSupport.h"
 #include "GOButton.h"
 #include "GOButtonWithLabel.h"
@@ -23,7 +24,10 @@
 #include "ScoreHistory.h"
 #include "StoreLayer.h"
 #include "TutorialScene.h"
+#include "engine/app/Application.h"
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/Menu.h"
@@ -46,6 +50,28 @@ TEST_F(SceneFlowTest, TheLaunchFadesToTheMenuWithMusicAndTheEffectsLoaded) {
   settle();
   ASSERT_NE(menu(), nullptr);
   EXPECT_FALSE(globals::tutorial());
+}
+
+TEST_F(SceneFlowTest, ASecondSurfaceCreationPostsTheForegroundWithoutASecondApplication) {
+  std::unique_ptr<GameApp> made;
+  ASSERT_TRUE(GameApp::surfaceCreated(1280, 720, made));
+  ASSERT_NE(made, nullptr);
+  const GameApp* first = made.get();
+  EXPECT_EQ(roost::Application::current(), first);
+  EXPECT_EQ(roost::Director::current()->getView().getFrameSize(), (roost::Size{1280, 720}));
+  settle();
+  ASSERT_NE(menu(), nullptr);
+
+  roost::RefPtr<roost::Node> listener(roost::Node::create());
+  int posts = 0;
+  roost::NotificationCenter::current().addObserver(
+      listener.get(), AudioManager::kForegroundNotification, [&posts](roost::Object*) { ++posts; });
+  ASSERT_TRUE(GameApp::surfaceCreated(1280, 720, made));
+  EXPECT_EQ(made.get(), first);
+  EXPECT_EQ(posts, 1);
+  EXPECT_NE(menu(), nullptr) << "the game goes on where it was";
+  roost::NotificationCenter::current().removeObserver(listener.get(),
+                                                      AudioManager::kForegroundNotification);
 }
 
 TEST_F(SceneFlowTest, TheFirstPlayRunsTheTutorialAndThenPlayRunsARound) {
