@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,15 +140,15 @@ class OffscreenDrawing {
   std::unique_ptr<roost::Renderer> renderer_;
 };
 
-// Steps the round a frame per iteration; with `layGroups` a group of six is laid
-// every kFramesPerMove frames, so birds vanish with particles and labels fly.
-void measureFrames(benchmark::State& state, RoundSession& session, const OffscreenDrawing* drawing,
-                   bool layGroups) {
+// Steps the session a frame per iteration, `beforeFrame` (if any) first with
+// the frame's number; with a drawing, its draw calls are counted.
+void measureFrames(benchmark::State& state, BenchSession& session, const OffscreenDrawing* drawing,
+                   const std::function<void(int frame)>& beforeFrame = {}) {
   int frame = 0;
   double calls = 0;
   unsigned most = 0;
   for (auto _ : state) {
-    if (layGroups && frame % kFramesPerMove == 0) session.layGroupOfSix();
+    if (beforeFrame) beforeFrame(frame);
     session.host.advanceFrames(1);
     if (drawing) {
       calls += drawing->drawCalls();
@@ -161,40 +162,17 @@ void measureFrames(benchmark::State& state, RoundSession& session, const Offscre
   }
 }
 
-void BM_ScoringFrameHeadless(benchmark::State& state) {
-  RoundSession session(GAME_MODE_LEISURE);
-  measureFrames(state, session, nullptr, true);
-}
-BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
-
-// Drawing needs the context before the first picture is loaded.
-void measureDrawnFrames(benchmark::State& state, bool layGroups) {
-  OffscreenDrawing drawing;
-  if (!drawing.ready()) {
-    state.SkipWithError("no offscreen drawing context");
-    return;
-  }
-  RoundSession session(GAME_MODE_LEISURE);
-  drawing.install();
-  session.host.advanceFrames(1);
-  measureFrames(state, session, &drawing, layGroups);
+// A group of six laid every kFramesPerMove frames, so that birds vanish with
+// particles and labels fly.
+std::function<void(int)> layingGroups(RoundSession& session) {
+  return [&session](int frame) {
+    if (frame % kFramesPerMove == 0) session.layGroupOfSix();
+  };
 }
 
-void BM_ScoringFrameDrawn(benchmark::State& state) {
-  measureDrawnFrames(state, true);
-}
-BENCHMARK(BM_ScoringFrameDrawn)->Unit(benchmark::kMicrosecond);
-
-void BM_RestingFrameDrawn(benchmark::State& state) {
-  measureDrawnFrames(state, false);
-}
-BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
-
-// One iteration is one round of the insane mode: the ready-go banner, twelve
-// moves at one touch event a frame, then the nine seconds of the last clock.
-void BM_AutoPlayerRounds(benchmark::State& state) {
-  RoundSession session(GAME_MODE_INSANE);
-  AutoPlayer player({1, 0, 12, true});
+// One iteration is one round, as the automatic player goes through it to its
+// round-over panel and taps play again.
+void measureRounds(benchmark::State& state, BenchSession& session, AutoPlayer& player) {
   int frames = 0;
   for (auto _ : state) {
     const int target = player.getRoundsFinished() + 1;
@@ -208,6 +186,45 @@ void BM_AutoPlayerRounds(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["frames_per_round"] = static_cast<double>(frames) / state.iterations();
   state.counters["moves"] = player.getMovesPlayed();
+}
+
+void BM_ScoringFrameHeadless(benchmark::State& state) {
+  RoundSession session(GAME_MODE_LEISURE);
+  measureFrames(state, session, nullptr, layingGroups(session));
+}
+BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Drawing needs the context before the first picture is loaded.
+void measureDrawnFrames(benchmark::State& state, bool layGroups) {
+  OffscreenDrawing drawing;
+  if (!drawing.ready()) {
+    state.SkipWithError("no offscreen drawing context");
+    return;
+  }
+  RoundSession session(GAME_MODE_LEISURE);
+  drawing.install();
+  session.host.advanceFrames(1);
+  measureFrames(state, session, &drawing,
+                layGroups ? layingGroups(session) : std::function<void(int)>());
+}
+
+void BM_ScoringFrameDrawn(benchmark::State& state) {
+  measureDrawnFrames(state, true);
+}
+BENCHMARK(BM_ScoringFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_RestingFrameDrawn(benchmark::State& state) {
+  measureDrawnFrames(state, false);
+}
+BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// One iteration is one round of the insane mode: the ready-go banner, twelve
+// moves at one touch event a frame, the nine seconds of the last clock and a
+// look at the round-over panel, from a round run directly.
+void BM_AutoPlayerRounds(benchmark::State& state) {
+  RoundSession session(GAME_MODE_INSANE);
+  AutoPlayer player({1, 0, 12, true});
+  measureRounds(state, session, player);
 }
 BENCHMARK(BM_AutoPlayerRounds)->Unit(benchmark::kMillisecond);
 
@@ -290,17 +307,7 @@ void BM_ScreenFrameDrawn(benchmark::State& state) {
     state.SkipWithError("the screen did not open");
     return;
   }
-  int frames = 0;
-  double calls = 0;
-  unsigned most = 0;
-  for (auto _ : state) {
-    session.host.advanceFrames(1);
-    calls += drawing.drawCalls();
-    most = std::max(most, drawing.drawCalls());
-    ++frames;
-  }
-  state.counters["draw_calls_mean"] = calls / std::max(frames, 1);
-  state.counters["draw_calls_most"] = most;
+  measureFrames(state, session, &drawing);
 }
 BENCHMARK(BM_ScreenFrameDrawn)
     ->ArgName("screen")
@@ -344,18 +351,7 @@ BENCHMARK(BM_LaunchToFirstMenuFrame)->Unit(benchmark::kMillisecond);
 void BM_AutoPlayerFullFlow(benchmark::State& state) {
   AppSession session(GAME_MODE_INSANE);
   AutoPlayer player({1, 0, 12, true, 2});
-  int frames = 0;
-  for (auto _ : state) {
-    const int target = player.getRoundsFinished() + 1;
-    while (player.getRoundsFinished() < target) {
-      player.step();
-      session.host.advanceFrames(1);
-      ++frames;
-    }
-  }
-  state.counters["rounds_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["frames_per_round"] = static_cast<double>(frames) / state.iterations();
+  measureRounds(state, session, player);
 }
 BENCHMARK(BM_AutoPlayerFullFlow)->Unit(benchmark::kMillisecond);
 
