@@ -55,7 +55,7 @@ class RoundItemDelegate : public GOItemDelegate {
 
 // A classic round past its ready-go banner with an item bar at the play
 // layer's place: the stop watch on the layer's clock, the cut tail and the
-// omni egg on its string (and its sliding path), the delegate above on each.
+// omni egg on its string, the delegate above on each.
 class ItemsTest : public round_test::RoundTest {
  protected:
   static void SetUpTestSuite();
