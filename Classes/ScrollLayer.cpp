@@ -230,6 +230,10 @@ void ScrollLayer::touchMoved(roost::Touch* touch) {
   if (state_ != ScrollState::Sliding && std::fabs(x - swipeStartX_) >= minimumTouchLengthToSlide_) {
     state_ = ScrollState::Sliding;
     swipeStartX_ = x;
+    // The finger places the layer from now on; a page move still under way
+    // would pull it back each frame, and on ending count the page from
+    // wherever the finger had it. The release starts the next move.
+    stopPageMove();
     if (stealTouches_) claimTouch(touch);
     if (delegate_) delegate_->scrollLayerScrollingStarted(this);
   }

@@ -21,7 +21,8 @@ class Array;
 // cancelled, so a swipe that starts on a button never presses it.
 //
 // At most one page move runs at a time: a new one (or placing the layer at
-// once) stops the one under way, which therefore never reports its page.
+// once, or a finger that starts to swipe) stops the one under way, which
+// therefore never reports its page.
 class ScrollLayer : public roost::Layer {
  public:
   static constexpr int kTouchPriority = -129;
