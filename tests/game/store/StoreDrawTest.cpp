@@ -11,7 +11,6 @@
 #include "Localization.h"
 #include "Pausable.h"
 #include "Random.h"
-#include "RecordingHostApp.h"
 #include "RenderFixture.h"
 #include "ScrollLayer.h"
 #include "StoreLayer.h"
@@ -23,6 +22,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/RecordingHostApp.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -68,6 +68,7 @@ class StoreDrawTest : public roost::testing::RenderTest {
     savedRoots_ = roost::FileSystem::current()->getSearchPaths();
     roost::FileSystem::current()->setSearchPaths({PERCH_RESOURCE_DIR});
     ASSERT_TRUE(open(kScreen, kScreen));
+    hostApp_.channelName = "google";
     setHostApp(&hostApp_);
     drawDirectorFrames();
   }
@@ -103,7 +104,7 @@ class StoreDrawTest : public roost::testing::RenderTest {
   roost::HeadlessHost host{kScreen};
 
  private:
-  store_test::RecordingHostApp hostApp_{"google"};
+  roost::testing::RecordingHostApp hostApp_;
   std::vector<std::string> savedRoots_;
 };
 
