@@ -69,7 +69,8 @@ class ScrollLayer : public roost::Layer {
   virtual float getPagesWidthOffset() const { return pagesWidthOffset_; }
   virtual ScrollLayer* setPagesWidthOffset(float offset);
   virtual roost::Array* getPages() const { return pages_; }
-  // Retained. The layout is not redone; call updatePages.
+  // Retained. The layout is not redone; call updatePages. Null is no pages:
+  // the first page added makes a new array.
   virtual void setPages(roost::Array* pages);
 
   // Lays the pages out in a row (anchor at the lower left, window-sized) and

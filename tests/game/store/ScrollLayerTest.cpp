@@ -326,6 +326,23 @@ TEST_F(ScrollLayerTest, AddingAndRemovingPagesLaysThemOutAgain) {
   host.advanceTime(kSettle);
 }
 
+TEST_F(ScrollLayerTest, WithoutAnArrayOfPagesItHasNoneAndTakesTheNextOneAdded) {
+  ScrollLayer* layer = makeLayer();
+  layer->setPages(nullptr);
+  EXPECT_EQ(layer->getTotalScreens(), 0);
+  layer->updatePages();
+  layer->removePageWithNumber(0);
+  layer->moveToPage(0);
+  EXPECT_TRUE(reports.logged("ScrollLayer#moveToPage: 0 - wrong page number, out of bounds. "));
+  roost::Layer* page = roost::Layer::create();
+  layer->removePage(page);
+  layer->addPage(page);
+  EXPECT_EQ(layer->getTotalScreens(), 1);
+  EXPECT_EQ(page->getParent(), layer);
+  host.advanceTime(kSettle);
+  EXPECT_EQ(layer->getPosition(), Vec2(0, 0));
+}
+
 TEST_F(ScrollLayerTest, CreatingWithoutPagesIsReported) {
   EXPECT_EQ(ScrollLayer::create(nullptr, 0), nullptr);
   EXPECT_EQ(ScrollLayer::create(roost::Array::create(), 0), nullptr);
