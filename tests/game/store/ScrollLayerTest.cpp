@@ -212,6 +212,21 @@ TEST_F(ScrollLayerTest, WithoutStealingTheButtonKeepsTheSwipe) {
   host.advanceTime(kSettle);
 }
 
+TEST_F(ScrollLayerTest, ACancelledTouchSnapsBackAtOnceAndFreesTheLayerForTheNext) {
+  ScrollLayer* layer = makeLayer();
+  layer->selectPage(1);
+  drag({400, 300}, -150, false);
+  ASSERT_NE(layer->getPosition(), Vec2(-kPitch, 0));
+  host.touchCancel(1, {250, 300});
+  EXPECT_EQ(layer->getPosition(), Vec2(-kPitch, 0)) << "without a move";
+  EXPECT_EQ(layer->numberOfRunningActions(), 0u);
+  EXPECT_EQ(layer->getCurrentScreen(), 1);
+  EXPECT_EQ(recorder.events, std::vector<std::string>{"started"});
+  swipe(-150);
+  host.advanceTime(kSettle);
+  EXPECT_EQ(layer->getCurrentScreen(), 2) << "the next touch is taken";
+}
+
 TEST_F(ScrollLayerTest, ASecondFingerIsIgnoredWhileOneIsTracked) {
   ScrollLayer* layer = makeLayer();
   host.touchDown(1, {400, 300});
