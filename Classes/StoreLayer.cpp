@@ -199,12 +199,21 @@ void StoreLayer::initMoneyDisplay() {
   updateMoneyUI();
 }
 
+namespace {
+
+// Tenths of a coin as text; adding 0 turns a negative zero into "0.0".
+std::string tenthsText(double tenths) {
+  return util::stringWithFormat("%.1f", tenths / 10 + 0.0);
+}
+
+}  // namespace
+
 std::string StoreLayer::moneyText(float money) {
-  return util::stringWithFormat("%.1f", std::floor(Inventory::hundredths(money) / 10) / 10);
+  return tenthsText(std::floor(Inventory::hundredths(money) / 10));
 }
 
 std::string StoreLayer::costText(float cost) {
-  return util::stringWithFormat("%.1f", std::ceil(Inventory::hundredths(cost) / 10) / 10);
+  return tenthsText(std::ceil(Inventory::hundredths(cost) / 10));
 }
 
 void StoreLayer::updateMoneyUI() {

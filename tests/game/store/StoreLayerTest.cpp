@@ -232,6 +232,7 @@ TEST_F(StoreTest, CoinsShowRoundedDownAndCostsRoundedUpInTheInventorysHundredths
     const char* money;
     const char* cost;
   } cases[] = {{0, "0.0", "0.0"},
+               {-0.001f, "0.0", "0.0"},
                {6.99f, "6.9", "7.0"},
                {6.91f, "6.9", "7.0"},
                {6.999999f, "7.0", "7.0"},  // ten earnings of 0.7: the seventh coin is there
