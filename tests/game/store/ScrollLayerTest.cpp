@@ -8,6 +8,7 @@
 #include "ScrollLayerDelegate.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Array.h"
+#include "engine/base/RefPtr.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -322,7 +323,8 @@ TEST_F(ScrollLayerTest, AFingerThatSwipesDuringAPageMoveTakesTheLayerOver) {
 TEST_F(ScrollLayerTest, AddingAndRemovingPagesLaysThemOutAgain) {
   ScrollLayer* layer = makeLayer();
   roost::Layer* first = roost::objectAt<roost::Layer>(layer->getPages(), 0);
-  roost::Layer* added = roost::Layer::create();
+  roost::RefPtr<roost::Layer> kept(roost::Layer::create());  // looked at once removed
+  roost::Layer* added = kept.get();
   layer->addPage(added, -5);
   ASSERT_EQ(layer->getTotalScreens(), 4);
   EXPECT_EQ(added->getParent(), layer);
