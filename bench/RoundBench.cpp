@@ -149,17 +149,25 @@ void BM_ScoringFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// `body(session, drawing)` on a round drawn offscreen, one frame drawn.
 // Drawing needs the context before the first picture is loaded.
-void measureDrawnFrames(benchmark::State& state, bool layGroups) {
+template <class Body>
+void withDrawnRound(benchmark::State& state, GameMode mode, Body body) {
   OffscreenDrawing drawing;
   if (!drawing.ready()) {
     state.SkipWithError("no offscreen drawing context");
     return;
   }
-  RoundSession session(GAME_MODE_LEISURE);
+  RoundSession session(mode);
   drawing.install();
   session.host.advanceFrames(1);
-  measureFrames(state, session, &drawing, layGroups);
+  body(session, drawing);
+}
+
+void measureDrawnFrames(benchmark::State& state, bool layGroups) {
+  withDrawnRound(state, GAME_MODE_LEISURE, [&](RoundSession& session, OffscreenDrawing& drawing) {
+    measureFrames(state, session, &drawing, layGroups);
+  });
 }
 
 void BM_ScoringFrameDrawn(benchmark::State& state) {
@@ -174,17 +182,11 @@ BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 // The store over the round, a frame drawn per iteration.
 void BM_StoreOpenFrameDrawn(benchmark::State& state) {
-  OffscreenDrawing drawing;
-  if (!drawing.ready()) {
-    state.SkipWithError("no offscreen drawing context");
-    return;
-  }
-  RoundSession session(GAME_MODE_CLASSIC);
-  drawing.install();
-  StoreLayer* store = StoreLayer::create();
-  store->setDelegate(session.layer());
-  session.host.advanceFrames(1);
-  measureFrames(state, session, &drawing, false);
+  withDrawnRound(state, GAME_MODE_CLASSIC, [&](RoundSession& session, OffscreenDrawing& drawing) {
+    StoreLayer::create()->setDelegate(session.layer());
+    session.host.advanceFrames(1);
+    measureFrames(state, session, &drawing, false);
+  });
 }
 BENCHMARK(BM_StoreOpenFrameDrawn)->Unit(benchmark::kMicrosecond);
 
@@ -192,26 +194,20 @@ BENCHMARK(BM_StoreOpenFrameDrawn)->Unit(benchmark::kMicrosecond);
 // drawn, its sheet's frames read afresh each time (the round holds the
 // sheet's picture for its item bar).
 void BM_StoreOpeningToFirstFrame(benchmark::State& state) {
-  OffscreenDrawing drawing;
-  if (!drawing.ready()) {
-    state.SkipWithError("no offscreen drawing context");
-    return;
-  }
-  RoundSession session(GAME_MODE_CLASSIC);
-  drawing.install();
-  session.host.advanceFrames(1);
-  for (auto _ : state) {
-    state.PauseTiming();
-    roost::SpriteFrameCache::current().removeSpriteFramesFromFile(StoreLayer::kSheet);
-    state.ResumeTiming();
-    StoreLayer* store = StoreLayer::create();
-    store->setDelegate(session.layer());
-    session.host.advanceFrames(1);
-    state.PauseTiming();
-    store->resumeDelegate();
-    session.host.advanceFrames(1);
-    state.ResumeTiming();
-  }
+  withDrawnRound(state, GAME_MODE_CLASSIC, [&](RoundSession& session, OffscreenDrawing&) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      roost::SpriteFrameCache::current().removeSpriteFramesFromFile(StoreLayer::kSheet);
+      state.ResumeTiming();
+      StoreLayer* store = StoreLayer::create();
+      store->setDelegate(session.layer());
+      session.host.advanceFrames(1);
+      state.PauseTiming();
+      store->resumeDelegate();
+      session.host.advanceFrames(1);
+      state.ResumeTiming();
+    }
+  });
 }
 BENCHMARK(BM_StoreOpeningToFirstFrame)->Unit(benchmark::kMillisecond);
 
