@@ -202,6 +202,10 @@ struct StartCase {
   bool spendCutTail;
 };
 
+void PrintTo(const StartCase& start, std::ostream* out) {
+  *out << start.name;
+}
+
 class ItemStartDrawTest : public ItemBarDrawTest,
                           public ::testing::WithParamInterface<StartCase> {};
 
@@ -249,6 +253,10 @@ struct EffectCase {
   int bird;
   roost::LanguageType language;
 };
+
+void PrintTo(const EffectCase& effect, std::ostream* out) {
+  *out << effect.name;
+}
 
 class ItemEffectDrawTest : public ItemBarDrawTest,
                            public ::testing::WithParamInterface<EffectCase> {};

@@ -254,6 +254,10 @@ struct ChangedUnderCase {
   bool enabledAfter;
 };
 
+void PrintTo(const ChangedUnderCase& change, std::ostream* out) {
+  *out << change.name;
+}
+
 class StringChangedUnderItemTest : public StringItemsTest,
                                    public ::testing::WithParamInterface<ChangedUnderCase> {};
 
