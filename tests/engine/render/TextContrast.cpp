@@ -85,32 +85,46 @@ TextContrast measureTextContrast(const RgbaImage& shown, const RgbaImage& recolo
 
   std::vector<double> text;
   std::vector<double> ring;
+  int inkLeft = w;
+  int inkTop = h;
+  int inkRight = -1;
+  int inkBottom = -1;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const double s = shareAt(x, y);
+      if (s > kInsideShare * most) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+        inkTop = std::min(inkTop, y);
+        inkBottom = std::max(inkBottom, y);
+      }
       const double luminance = relativeLuminance(shown.pixelAt(x0 + x, y0 + y));
       if (s >= kTextShare * most) {
         text.push_back(luminance);
         continue;
       }
       if (s > kInsideShare * most) continue;
-      // The distance, in whole pixels in any direction, to the text's inside.
-      int nearest = ringWidth + 2;
+      // The distance between pixel centres to the nearest pixel more than half text.
+      int nearest = (ringWidth + 2) * (ringWidth + 2);
       for (int dy = -ringWidth - 1; dy <= ringWidth + 1; ++dy) {
         for (int dx = -ringWidth - 1; dx <= ringWidth + 1; ++dx) {
           const int nx = x + dx;
           const int ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-          if (shareAt(nx, ny) > kInsideShare * most) {
-            nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
-          }
+          if (shareAt(nx, ny) > kInsideShare * most) nearest = std::min(nearest, dx * dx + dy * dy);
         }
       }
-      if (nearest >= 2 && nearest <= ringWidth + 1) ring.push_back(luminance);
+      // Squared: more than 1.5 (past the smoothed edge) and at most 1 + ringWidth.
+      if (nearest > 2 && nearest <= (ringWidth + 1) * (ringWidth + 1)) ring.push_back(luminance);
     }
   }
   result.textPixels = text.size();
   result.ringPixels = ring.size();
+  if (inkRight >= 0) {
+    result.inkBounds = Rect(static_cast<float>(x0 + inkLeft), static_cast<float>(y0 + inkTop),
+                            static_cast<float>(inkRight - inkLeft + 1),
+                            static_cast<float>(inkBottom - inkTop + 1));
+  }
   if (text.empty() || ring.empty()) return result;
 
   std::nth_element(text.begin(), text.begin() + text.size() / 2, text.end());

@@ -28,11 +28,11 @@ double contrastRatio(double luminanceA, double luminanceB);
 // colour and in another one: a pixel's share of text is how much of that
 // change it shows. Pixels showing at least 90 % of the most any pixel shows
 // are the text's own; those at most half text are outside it, and of these the
-// ones 2 to 1 + `ringWidth` pixels (any direction, diagonals included) from the
-// nearest pixel that is more than half text make the ring around it. The
-// pixel right next to a glyph's edge is left out: it holds the glyph's
-// smoothed edge. Whatever lies under the text (an outline, a shadow, a panel,
-// the board) is what the ring shows.
+// ones more than 1.5 and at most 1 + `ringWidth` pixels (between pixel
+// centres) from the nearest pixel that is more than half text make the ring
+// around it. The pixels right next to a glyph's edge are left out: they hold
+// the glyph's smoothed edge. Whatever lies under the text (an outline, a
+// shadow, a panel, the board) is what the ring shows.
 struct TextContrast {
   // The text's median luminance against the ring: 90 % of the ring's pixels
   // contrast with it at least this much.
@@ -41,6 +41,9 @@ struct TextContrast {
   double ringLuminance = 0;  // of the ring pixel that sets the ratio
   size_t textPixels = 0;
   size_t ringPixels = 0;
+  // Frame pixels (x from the left, y from the top) around every pixel that is
+  // more than half text; empty when there is none.
+  Rect inkBounds;
 };
 std::ostream& operator<<(std::ostream& out, const TextContrast& contrast);
 

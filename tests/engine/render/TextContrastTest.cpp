@@ -26,8 +26,8 @@ TEST(TextContrastTest, LuminanceAndRatioFollowTheWcagFormulas) {
 }
 
 // A "glyph": a solid block with a one-pixel smoothed edge, over a backdrop,
-// with a band of another colour around it (an outline) of some width; the
-// ring is measured 2 to 3 pixels out from the block.
+// with a band of another colour around it (an outline) of some width in whole
+// pixels, any direction; the ring is measured 2 to 3 pixels out from the block.
 struct Picture {
   Color4B backdrop;
   Color4B band;
@@ -81,8 +81,10 @@ TEST_P(TextContrastSceneTest, MeasuresTheTextAgainstThePixelsRightAroundIt) {
   const double text =
       relativeLuminance({c.picture.text.r, c.picture.text.g, c.picture.text.b, 255});
   EXPECT_EQ(contrast.textPixels, static_cast<size_t>(kBlockSize * kBlockSize));
-  // Rings of 16 and 18 pixels a side around the 14 pixels of block and edge.
-  EXPECT_EQ(contrast.ringPixels, static_cast<size_t>(16 * 16 - 14 * 14 + 18 * 18 - 16 * 16));
+  // Two pixels out all round (a square of 16 less the 14 of block and edge),
+  // and three straight out from each side of the block.
+  EXPECT_EQ(contrast.ringPixels, static_cast<size_t>(16 * 16 - 14 * 14 + 4 * kBlockSize));
+  EXPECT_EQ(contrast.inkBounds, Rect(kBlockLeft, kBlockTop, kBlockSize, kBlockSize));
   EXPECT_DOUBLE_EQ(contrast.textLuminance, text);
   EXPECT_DOUBLE_EQ(contrast.ringLuminance, relativeLuminance(c.expectedRing));
   EXPECT_DOUBLE_EQ(contrast.ratio, contrastRatio(text, relativeLuminance(c.expectedRing)));
