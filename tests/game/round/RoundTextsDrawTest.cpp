@@ -15,17 +15,17 @@
 #include "RoundedRectangle.h"
 #include "Score.h"
 #include "TextContrast.h"
+#include "engine/base/Array.h"
 #include "engine/platform/Language.h"
 #include "engine/render/OffscreenContext.h"
-#include "engine/widgets/ProgressTimer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Scene.h"
-#include "engine/base/Array.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressTimer.h"
 
 namespace round_test {
 namespace {
@@ -239,9 +239,8 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, NoPlaceTipTest,
                          ::testing::Values(roost::LanguageType::English,
                                            roost::LanguageType::Chinese),
                          [](const auto& param) {
-                           return std::string(param.param == roost::LanguageType::Chinese
-                                                  ? "Chinese"
-                                                  : "English");
+                           return std::string(
+                               param.param == roost::LanguageType::Chinese ? "Chinese" : "English");
                          });
 
 }  // namespace
