@@ -31,10 +31,10 @@ class Texture2D;
 //
 // Two helps for text that has to be read wherever it stands: an outline (a
 // soft band under the glyphs, see TextOutline), drawn past the box without
-// changing the content size; and a largest width, for a text without a box
-// width, which sets a text that would be wider at the largest smaller size
-// that fits. Both take part in the one quad, so text and band fade and tint
-// together.
+// changing the content size and in the same quad as the glyphs, so that text
+// and band fade and tint together; and a largest width, for a text without a
+// box width, which sets a text that would be wider at the largest smaller
+// size that fits.
 class Label : public ColorNode {
  public:
   static Label* create(const std::string& text, const std::string& fontFile, int fontSize,
