@@ -30,6 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ProgressTimer.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ bool GameLayer::init() {
   scorer_->setDelegate(this);
   addChild(scorer_);
   scorer_->setPosition(105, 366);
+  // The total may grow up to the clock's dial.
+  const roost::Rect dial = clock_->getCircle()->boundingBox();
+  scorer_->setLabelRoomRight(clock_->getPosition().x + dial.minX() - scorer_->getPosition().x);
   bladeLayer_ = BladeLayer::create();
   if (!bladeLayer_) return false;
   addChild(bladeLayer_);
