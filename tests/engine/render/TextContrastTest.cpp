@@ -68,6 +68,10 @@ struct Case {
   Color4B expectedRing;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TextContrastSceneTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextContrastSceneTest, MeasuresTheTextAgainstThePixelsRightAroundIt) {

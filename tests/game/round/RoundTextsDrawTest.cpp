@@ -235,6 +235,19 @@ TEST_P(NoPlaceTipTest, ItsTextStandsOutFromThePanelOverTheBoard) {
   EXPECT_GE(contrast.ratio, kLeastContrast) << contrast;
 }
 
+}  // namespace
+}  // namespace round_test
+
+namespace roost {
+// The language a case runs in, by name, for test listings and failures.
+inline void PrintTo(LanguageType language, std::ostream* out) {
+  *out << (language == LanguageType::Chinese ? "Chinese" : "English");
+}
+}  // namespace roost
+
+namespace round_test {
+namespace {
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NoPlaceTipTest,
                          ::testing::Values(roost::LanguageType::English,
                                            roost::LanguageType::Chinese),
