@@ -33,6 +33,7 @@
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/Menu.h"
 #include "engine/widgets/Label.h"
+#include "support/CaseName.h"
 
 namespace flow_test {
 namespace {
@@ -365,7 +366,7 @@ TEST_P(MenuColumnTest, TheColumnFollowsTheReviewOfTheChannel) {
 INSTANTIATE_TEST_SUITE_P(Channels, MenuColumnTest,
                          ::testing::Values(ColumnCase{"NotReviewed", false, 3, {394, 240}, 10},
                                            ColumnCase{"Reviewed", true, 4, {394, 220}, 5}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         roost::testing::CaseName());
 
 TEST_F(SceneFlowTest, AStoredModeOutsideTheThreeIsReportedAndTheNextTapMendsIt) {
   globals::gameSetting()->setGameMode(static_cast<GameMode>(5));
