@@ -1,6 +1,8 @@
 #include "JavaBridge.h"
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -28,6 +30,23 @@ class LocalRef {
   jobject object_;
 };
 
+// A host without a class or method asks for it at every call; the log says so
+// once per class and method.
+bool firstTimeMissing(const std::string& what) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  std::lock_guard<std::mutex> lock(mutex);
+  return reported.insert(what).second;
+}
+
+void clearMissing(JNIEnv* env, const std::string& what) {
+  if (firstTimeMissing(what)) {
+    clearPendingException(env, "finding " + what);
+  } else {
+    env->ExceptionClear();
+  }
+}
+
 // One static method found by class path, name and signature; its class
 // reference lives as long as this does.
 struct StaticMethod {
@@ -35,11 +54,11 @@ struct StaticMethod {
       : env(currentEnv()), owner(env, env ? env->FindClass(classPath) : nullptr) {
     if (!env) return;
     if (!owner.get()) {
-      clearPendingException(env, formatString("finding the class %s", classPath));
+      clearMissing(env, formatString("the class %s", classPath));
       return;
     }
     id = env->GetStaticMethodID(static_cast<jclass>(owner.get()), name, signature);
-    if (!id) clearPendingException(env, formatString("finding %s.%s%s", classPath, name, signature));
+    if (!id) clearMissing(env, formatString("%s.%s%s", classPath, name, signature));
   }
 
   explicit operator bool() const { return id != nullptr; }
@@ -132,8 +151,8 @@ bool clearPendingException(JNIEnv* env, const std::string& during) {
   // Its own toString may throw in turn; that one is cleared and not described.
   LocalRef type(env, env->FindClass("java/lang/Object"));
   if (type.get()) {
-    jmethodID toString = env->GetMethodID(static_cast<jclass>(type.get()), "toString",
-                                          "()Ljava/lang/String;");
+    jmethodID toString =
+        env->GetMethodID(static_cast<jclass>(type.get()), "toString", "()Ljava/lang/String;");
     if (toString && thrown.get()) {
       LocalRef described(env, env->CallObjectMethod(thrown.get(), toString));
       if (!env->ExceptionCheck() && described.get()) {
@@ -198,10 +217,9 @@ std::optional<std::string> callStaticStringWithString(const char* classPath, con
   if (!method) return std::nullopt;
   LocalRef javaArgument(method.env, newJavaString(method.env, argument));
   if (!javaArgument.get()) return std::nullopt;
-  return stringResult(method.env,
-                      method.env->CallStaticObjectMethod(method.cls(), method.id,
-                                                         javaArgument.get()),
-                      describeCall(classPath, name));
+  return stringResult(
+      method.env, method.env->CallStaticObjectMethod(method.cls(), method.id, javaArgument.get()),
+      describeCall(classPath, name));
 }
 
 }  // namespace roost::java

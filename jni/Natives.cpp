@@ -36,8 +36,8 @@ std::vector<SurfaceHost::PixelTouch> readTouches(JNIEnv* env, jintArray ids, jfl
                                                  jfloatArray ys) {
   std::vector<SurfaceHost::PixelTouch> fingers;
   if (!ids || !xs || !ys) return fingers;
-  const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs),
-                                env->GetArrayLength(ys)});
+  const jsize count =
+      std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
   std::vector<jint> idValues(static_cast<size_t>(count));
   std::vector<jfloat> xValues(static_cast<size_t>(count));
   std::vector<jfloat> yValues(static_cast<size_t>(count));
@@ -67,8 +67,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 }
 
 JNIEXPORT void JNICALL Java_org_morrow_OffersBridge_nativeEarnMoney(JNIEnv* /*env*/,
-                                                                   jclass /*owner*/,
-                                                                   jfloat coins) {
+                                                                    jclass /*owner*/,
+                                                                    jfloat coins) {
   earnMoneyFromHost(coins);
 }
 
@@ -114,8 +114,7 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeTouchesMove(JNIEnv* e
 }
 
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeTouchesEnd(JNIEnv* env, jclass,
-                                                                      jintArray ids,
-                                                                      jfloatArray xs,
+                                                                      jintArray ids, jfloatArray xs,
                                                                       jfloatArray ys) {
   touches(env, roost::TouchPhase::Ended, ids, xs, ys);
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "GOBoard.h"
+#include "GOButton.h"
+#include "GOButtonWithLabel.h"
 #include "GORoundOver.h"
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -135,7 +137,7 @@ JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_isInTransition(JNIEnv*, jc
 // of the round-over panel, "store.earn"
 // and "store.back" of the store. Null when that screen is not up.
 JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* env, jclass,
-                                                                     jstring which) {
+                                                                      jstring which) {
   const std::string name = roost::java::toStdString(env, which);
   roost::Scene* scene = roost::Director::current()->getRunningScene();
   roost::Node* button = nullptr;
@@ -164,8 +166,8 @@ JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_foregroundEvents(JNIEnv*, jcla
   if (!observer) {
     struct Observer : roost::Object {};
     observer = new Observer();
-    roost::NotificationCenter::current().addObserver(
-        observer, "event_come_to_foreground", [](roost::Object*) { ++posts; });
+    roost::NotificationCenter::current().addObserver(observer, "event_come_to_foreground",
+                                                     [](roost::Object*) { ++posts; });
   }
   return posts;
 }
@@ -198,16 +200,17 @@ JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_boardWidth(JNIEnv*, jclass) {
 
 // The centre of cell (x, y) in surface pixels.
 JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_cellCentre(JNIEnv* env, jclass, jint x,
-                                                                   jint y) {
+                                                                    jint y) {
   GameLayer* layer = gameLayer();
   GOBoard* board = layer ? layer->getBoard() : nullptr;
   if (!board) return nullptr;
-  return pixelsOf(env, board->getParent()->convertToWorldSpace(board->birdPositionAtIndex(x, y)));
+  // The board is no node of its own: its birds stand in the play layer's space.
+  return pixelsOf(env, layer->convertToWorldSpace(board->birdPositionAtIndex(x, y)));
 }
 
 JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_roundOverShown(JNIEnv*, jclass) {
   return findNode<GORoundOver>(roost::Director::current()->getRunningScene()) ? JNI_TRUE
-                                                                             : JNI_FALSE;
+                                                                              : JNI_FALSE;
 }
 
 // What the save files of the current mode hold now, read afresh from the
@@ -215,6 +218,11 @@ JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_roundOverShown(JNIEnv*, jc
 JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_savedRoundLoadable(JNIEnv*, jclass) {
   GameState* state = GameState::create(fileOfCurrentMode("game-state"));
   return state && state->loadable() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jfloat JNICALL Java_org_morrow_test_Probe_coinsOnDisk(JNIEnv*, jclass) {
+  Inventory* inventory = Inventory::create(Inventory::kFileName);
+  return inventory ? inventory->getMoney() : -1;
 }
 
 JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_scoresRecorded(JNIEnv*, jclass) {

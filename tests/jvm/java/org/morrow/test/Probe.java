@@ -44,5 +44,9 @@ final class Probe {
 
   static native boolean savedRoundLoadable();
 
+  /** The scores in the current mode's history file; -1 when it cannot be read. */
   static native int scoresRecorded();
+
+  /** The coins in the inventory file, read afresh. */
+  static native float coinsOnDisk();
 }
