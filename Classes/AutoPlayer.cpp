@@ -15,8 +15,8 @@
 #include "OmniColorModeDecorator.h"
 #include "TutorialLayer.h"
 #include "TutorialScene.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 

@@ -76,9 +76,9 @@ class AutoPlayer {
   std::vector<TouchEvent> script_;
   size_t nextEvent_ = 0;
   int wait_ = 0;
-  const GameLayer* playing_ = nullptr;     // identity only: the round being played
-  bool playingCounted_ = false;            // its end has been counted
-  const roost::Node* looking_ = nullptr;   // identity only: the button looked at
+  const GameLayer* playing_ = nullptr;    // identity only: the round being played
+  bool playingCounted_ = false;           // its end has been counted
+  const roost::Node* looking_ = nullptr;  // identity only: the button looked at
   int lookWait_ = 0;
   int movesThisRound_ = 0;
   int roundsFinished_ = 0;

@@ -145,17 +145,4 @@ void FlowTest::endRoundWithScore(float score) {
   ASSERT_TRUE(layer->isTimeUp());
 }
 
-std::vector<std::string> FlowTest::effectsPlayed() const {
-  std::vector<std::string> names;
-  const auto& files = globals::audioManager()->getEffectFiles();
-  for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-    std::string name = "?" + path;
-    for (const auto& [effect, file] : files) {
-      if (file == path) name = effect;
-    }
-    names.push_back(name);
-  }
-  return names;
-}
-
 }  // namespace flow_test

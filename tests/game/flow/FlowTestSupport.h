@@ -79,8 +79,6 @@ class FlowTest : public round_test::RoundTest {
   void playFromMenu();
   // The scorer's total becomes `score`, and the clock runs out in the next frames.
   void endRoundWithScore(float score);
-  // The names of the effects played since the last clear, in order.
-  std::vector<std::string> effectsPlayed() const;
 
   roost::testing::RecordingHostApp hostApp;
   std::unique_ptr<GameApp> app;

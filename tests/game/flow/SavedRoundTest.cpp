@@ -64,6 +64,13 @@ class SavedRoundTest : public FlowTest {
     }
     return values;
   }
+  // The round's cut tail item.
+  GOItemCutTail* cutTail() {
+    for (roost::Object* item : *round()->getItemBar()->getItemArray()) {
+      if (auto* found = dynamic_cast<GOItemCutTail*>(item)) return found;
+    }
+    return nullptr;
+  }
   bool touchOn() const {
     return roost::Director::current()->getTouchDispatcher().findTargetedHandler(layer) != nullptr;
   }
@@ -206,12 +213,8 @@ TEST_F(SavedRoundTest, TheStringsSizeAfterACutTailSurvivesHomeAndResume) {
   launch();
   playFromMenu();
   setString("ogbp");
-  GOItemCutTail* cutTail = nullptr;
-  for (roost::Object* item : *round()->getItemBar()->getItemArray()) {
-    if (auto* found = dynamic_cast<GOItemCutTail*>(item)) cutTail = found;
-  }
-  ASSERT_NE(cutTail, nullptr);
-  tap(cutTail);
+  ASSERT_NE(cutTail(), nullptr);
+  tap(cutTail());
   advance(1);
   ASSERT_EQ(round()->getString()->getSize(), 3);
   pauseWithButton();
@@ -284,12 +287,8 @@ TEST_F(SavedRoundTest, ACutTailThatEndsUnderThePauseLayerLeavesTheRoundStopped) 
   launch();
   playFromMenu();
   setString("ogbp");
-  GOItem* cutTail = nullptr;
-  for (roost::Object* item : *round()->getItemBar()->getItemArray()) {
-    if (auto* found = dynamic_cast<GOItemCutTail*>(item)) cutTail = found;
-  }
-  ASSERT_NE(cutTail, nullptr);
-  tap(cutTail);
+  ASSERT_NE(cutTail(), nullptr);
+  tap(cutTail());
   advance(0.1f);
   host.enterBackground();
   host.enterForeground();
