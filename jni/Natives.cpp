@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "GameApp.h"
 #include "HostBridge.h"
 #include "JavaBridge.h"
 #include "JavaHostApp.h"
@@ -25,8 +24,7 @@ JavaHostApp& javaHost() {
 // Made at the first surface; it lives as long as the process (the host never
 // unloads the library).
 SurfaceHost& surfaceHost() {
-  static SurfaceHost* host =
-      new SurfaceHost([] { return std::unique_ptr<roost::Application>(new GameApp()); });
+  static SurfaceHost* host = new SurfaceHost();
   return *host;
 }
 

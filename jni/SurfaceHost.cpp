@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
 #include "engine/base/Log.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/node/Node.h"
@@ -13,10 +11,9 @@
 
 namespace {
 constexpr float kLongestFrame = 0.1f;
-constexpr const char* kForegroundEvent = "event_come_to_foreground";
 }  // namespace
 
-SurfaceHost::SurfaceHost(AppFactory makeApp) : makeApp_(std::move(makeApp)) {}
+SurfaceHost::SurfaceHost() = default;
 
 SurfaceHost::~SurfaceHost() {
   roost::Director* director = roost::Director::current();
@@ -25,33 +22,26 @@ SurfaceHost::~SurfaceHost() {
 }
 
 bool SurfaceHost::surfaceCreated(int width, int height) {
-  if (app_) {
-    const bool rebuilt = renderer_ && renderer_->reloadAfterContextLoss();
-    if (!rebuilt) roost::log("surface: the drawing programs were not made again");
-    surfaceChanged(width, height);
-    roost::NotificationCenter::current().postNotification(kForegroundEvent);
-    return rebuilt;
+  if (!renderer_) {
+    renderer_ = std::make_unique<roost::Renderer>();
+    if (!renderer_->isReady()) {
+      roost::log("surface: the drawing programs did not build");
+      renderer_.reset();
+      return false;
+    }
+    roost::Renderer* renderer = renderer_.get();
+    roost::Director* director = roost::Director::current();
+    director->setDrawHook([renderer, director](roost::Node* scene) {
+      renderer->beginFrame(director->getView());
+      if (scene) scene->visit(roost::AffineTransform::identity());
+      renderer->endFrame();
+    });
   }
-  renderer_ = std::make_unique<roost::Renderer>();
-  if (!renderer_->isReady()) {
-    roost::log("surface: the drawing programs did not build");
-    renderer_.reset();
-    return false;
-  }
-  roost::Renderer* renderer = renderer_.get();
-  roost::Director* director = roost::Director::current();
-  director->setDrawHook([renderer, director](roost::Node* scene) {
-    renderer->beginFrame(director->getView());
-    if (scene) scene->visit(roost::AffineTransform::identity());
-    renderer->endFrame();
-  });
-  surfaceChanged(width, height);
-  app_ = makeApp_();
-  if (!app_ || !app_->run()) {
-    roost::log("surface: the app did not launch");
-    return false;
-  }
-  return true;
+  // A later surface may come in another size than the one it replaces.
+  if (app_) surfaceChanged(width, height);
+  const bool ok = GameApp::surfaceCreated(width, height, app_);
+  if (!ok) roost::log("surface: the game could not go on drawing");
+  return ok;
 }
 
 void SurfaceHost::surfaceChanged(int width, int height) {

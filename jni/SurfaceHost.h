@@ -1,18 +1,17 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "GameApp.h"
 #include "engine/input/TouchPhase.h"
 
 namespace roost {
-class Application;
 class Renderer;
 }  // namespace roost
 
-// What a host with a drawing surface of its own does to the engine, on its
+// What a host with a drawing surface of its own does to the game, on its
 // rendering thread: the surface made (first time: the app starts; later:
 // everything the lost context held is made again), resized, drawn frame by
 // frame; touches in surface pixels by pointer id; the back key; going to the
@@ -22,17 +21,15 @@ class Renderer;
 // engine's main thread is whichever thread that is.
 class SurfaceHost {
  public:
-  using AppFactory = std::function<std::unique_ptr<roost::Application>()>;
-
-  explicit SurfaceHost(AppFactory makeApp);
+  SurfaceHost();
   ~SurfaceHost();
   SurfaceHost(const SurfaceHost&) = delete;
   SurfaceHost& operator=(const SurfaceHost&) = delete;
 
-  // Each creation of the drawing surface, with its size in pixels. The first
-  // gives the view its frame size and launches the app; every later one (a new
-  // context after the old was lost) makes the programs and textures again and
-  // posts "event_come_to_foreground". Answers whether drawing can go on.
+  // Each creation of the drawing surface, with its size in pixels: the renderer
+  // is made the first time, then GameApp::surfaceCreated launches the game or,
+  // on a later surface, makes the lost context's programs and textures again.
+  // Answers whether drawing can go on.
   bool surfaceCreated(int width, int height);
   void surfaceChanged(int width, int height);
   bool hasStarted() const { return app_ != nullptr; }
@@ -60,9 +57,8 @@ class SurfaceHost {
  private:
   float nextDelta();
 
-  AppFactory makeApp_;
   std::unique_ptr<roost::Renderer> renderer_;
-  std::unique_ptr<roost::Application> app_;
+  std::unique_ptr<GameApp> app_;
   std::chrono::steady_clock::time_point lastFrame_{};
   bool timing_ = false;
   float fixedInterval_ = 0;
