@@ -38,7 +38,8 @@ bool allWithin(const int* values, int count, int lowest, int highest) {
 
 // Throws when the stored entries cannot be a round of this game: the board
 // and the string have the game layer's sizes and hold colours (the board also
-// empty cells), and the clock has time to run and has run within it.
+// empty cells, the string empty places after its birds, at least one), and the
+// clock has time to run and has run within it.
 void requireThisGamesRound(const GameState::Record& state) {
   for (const Matrixi& board : state.colorMatrices) {
     if (board.getWidth() != GameLayer::kBoardSize || board.getHeight() != GameLayer::kBoardSize) {
@@ -51,11 +52,17 @@ void requireThisGamesRound(const GameState::Record& state) {
   }
   for (const Arrayi& string : state.colorArrays) {
     if (string.getSize() != GameLayer::kStringLength) {
-      throw util::RecordMismatch("the saved string does not hold 4 birds");
+      throw util::RecordMismatch("the saved string does not hold 4 places");
     }
+    const int size = GameState::stringSize(string);
+    if (size == 0) throw util::RecordMismatch("the saved string holds no bird");
     for (int i = 0; i < string.getSize(); ++i) {
-      if (string.valueAt(i) < 0 || string.valueAt(i) >= kColorCount) {
+      const int value = string.valueAt(i);
+      if (i < size && (value < 0 || value >= kColorCount)) {
         throw util::RecordMismatch("a bird of the saved string has no colour");
+      }
+      if (i >= size && value != kEmptyCell) {
+        throw util::RecordMismatch("a bird of the saved string follows an empty place");
       }
     }
   }
@@ -185,9 +192,20 @@ bool GameState::save(const Matrixi* colorMatrix, const Arrayi* colorArray, const
   return saveToFile();
 }
 
+int GameState::stringSize(const Arrayi& colors) {
+  int size = 0;
+  while (size < colors.getSize() && colors.valueAt(size) != kEmptyCell) ++size;
+  return size;
+}
+
 bool GameState::loadable() const {
-  return !record_.colorMatrices.empty() && !record_.colorArrays.empty() &&
-         !record_.clocks.empty() && !record_.scores.empty();
+  if (record_.colorMatrices.empty() || record_.colorArrays.empty() || record_.clocks.empty() ||
+      record_.scores.empty()) {
+    return false;
+  }
+  // A round whose clock has run out is over: it was counted when it ended.
+  const Clock& clock = record_.clocks.front();
+  return clock.getElapse() < clock.getDuration();
 }
 
 Matrixi* GameState::getColorMatrix() {
@@ -207,6 +225,10 @@ Score* GameState::getScore() {
 }
 
 void GameState::clear() {
-  removeStorage();
   record_ = Record();
+  // The empty round is written before the file is deleted: a file that stays
+  // (it cannot be deleted) would otherwise offer the round again at the next
+  // start, and count it a second time.
+  saveToFile();
+  removeStorage();
 }

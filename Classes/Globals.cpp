@@ -4,6 +4,7 @@
 
 #include "AudioManager.h"
 #include "FakeInventory.h"
+#include "GameManager.h"
 #include "GameSetting.h"
 #include "GameState.h"
 #include "Inventory.h"
@@ -30,6 +31,7 @@ struct Instances {
   FakeInventory* fakeInventory = nullptr;
   PriceCatalog* priceCatalog = nullptr;
   AudioManager* audioManager = nullptr;
+  GameManager* gameManager = nullptr;
   bool tutorial = false;
   // Every int can be stored as the mode, the marker of "none" too.
   std::optional<int> reportedUnknownMode;
@@ -103,6 +105,11 @@ Inventory* inventory() {
     if (!shared.fakeInventory) roost::assignRetained(shared.fakeInventory, FakeInventory::create());
     return shared.fakeInventory;
   }
+  return realInventory();
+}
+
+Inventory* realInventory() {
+  Instances& shared = instances();
   if (!shared.inventory) {
     roost::assignRetained(shared.inventory, Inventory::create(Inventory::kFileName));
   }
@@ -126,6 +133,12 @@ AudioVolumes storedAudioVolumes() {
   return AudioVolumes{setting->getMusicVolumn(), setting->getEffectVolumn()};
 }
 
+GameManager* gameManager() {
+  GameManager*& manager = instances().gameManager;
+  if (!manager) roost::assignRetained(manager, GameManager::create());
+  return manager;
+}
+
 void resetForTests() {
   Instances& shared = instances();
   releaseInstance(shared.gameSetting);
@@ -135,6 +148,7 @@ void resetForTests() {
   releaseInstance(shared.fakeInventory);
   releaseInstance(shared.priceCatalog);
   releaseInstance(shared.audioManager);
+  releaseInstance(shared.gameManager);
   shared = Instances();
 }
 

@@ -6,6 +6,7 @@
 
 struct AudioVolumes;
 class AudioManager;
+class GameManager;
 class GameSetting;
 class PriceCatalog;
 class GameState;
@@ -40,6 +41,9 @@ ScoreHistory* scoreHistory();
 // The real inventory (file "inventory"), or the fake one while the tutorial flag
 // is set. The two are separate instances, each made on first use.
 Inventory* inventory();
+// The real inventory whatever the tutorial flag says: for coins that are the
+// player's in any case (those the host app reports from its offers wall).
+Inventory* realInventory();
 
 // The price of each item, fixed in the program.
 PriceCatalog* priceCatalog();
@@ -49,6 +53,9 @@ AudioManager* audioManager();
 // The two volumes kept in the settings store; the audio manager applies them
 // when it is made and whenever the app comes back to the foreground.
 AudioVolumes storedAudioVolumes();
+
+// The scene manager.
+GameManager* gameManager();
 
 // Releases every instance made here and clears the tutorial flag, so that the
 // next use starts as a fresh process would (for instance on a new writable

@@ -1,21 +1,26 @@
 // The desktop program: the game's stand-in for the phone host. It opens a
 // window (or draws offscreen with --frames) and starts the application object
 // the way the phone's first surface creation does.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "DesktopHostApp.h"
 #include "GameSetting.h"
 #include "Globals.h"
 #include "HeadlessRun.h"
+#include "HostBridge.h"
 #include "Options.h"
 #include "PuzzleDemo.h"
+#include "QuitSignal.h"
 #include "WindowHost.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   // A write beyond the file size limit would kill the program in the middle of
   // a save; ignored, it fails like one to a full disk, which every writer handles.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -29,6 +34,9 @@ int main(int argc, char** argv) {
     std::printf("%s", usageText());
     return 0;
   }
+  // Lives to the end of main: every host call is made from within it.
+  DesktopHostApp host(options);
+  setHostApp(&host);
   if (options.puzzleDemo) {
     return runPuzzleDemo(options.seed.value_or(static_cast<long>(std::time(nullptr))),
                          options.moves);
@@ -39,9 +47,10 @@ int main(int argc, char** argv) {
   }
   // An unusable folder is reported once here; the game plays without saving.
   roost::FileSystem::current()->prepareWritablePath();
-  // Stored before the round reads it, as the menu's mode switch would.
+  // Stored as the menu's mode switch would; the menu shows it.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
-  if (options.frames > 0) return runHeadless(options);
+  quit_signal::watch();
+  if (options.frames > 0) return runHeadless(options, started);
   if (!hasDisplay()) {
     printNoDisplayHint();
     return 2;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenshotCase{"MissingFolder", "~/absent/shot.png",
                                      "No such file or directory"},
                       ScreenshotCase{"AFolderInItsPlace", "~/folder", "not a regular file"}),
-    [](const ::testing::TestParamInfo<ScreenshotCase>& test) { return test.param.name; });
+    roost::testing::CaseName());
 
 struct FolderCase {
   std::string name;
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"UnderAFile", "~/file/saves", false, "Not a directory\n"},
                       // Closed to writing even for root.
                       FolderCase{"ReadOnly", "/proc/self", false, ""}),
-    [](const ::testing::TestParamInfo<FolderCase>& test) { return test.param.name; });
+    roost::testing::CaseName());
 
 // A file size limit stops writes part way, as a full disk does, and binds root
 // too. Under it the program goes on: the write fails and the old file stays.

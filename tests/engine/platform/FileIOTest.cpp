@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/FileIO.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FileRead::Status::NotRegular, "not a regular file"},
         ReadCase{"TooLarge", [](const std::string& p) { writeBytes(p, "123456789"); },
                  FileRead::Status::TooLarge, "larger than 8 bytes"}),
-    [](const ::testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
+    testing::CaseName());
 
 TEST_F(FileIOTest, DevicesAreNotRead) {
   const FileRead read = readRegularFile("/dev/zero");

@@ -2,12 +2,14 @@
 
 #include <climits>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "PlistFixtures.h"
 #include "engine/base/String.h"
 #include "engine/platform/IntegerStore.h"
 #include "engine/platform/PropertyList.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/HostilePlists.h"
 #include "support/TempDir.h"
@@ -61,6 +63,10 @@ struct DamagedStoreCase {
   std::string logged;  // after "property list <path>: "
 };
 
+void PrintTo(const DamagedStoreCase& damaged, std::ostream* out) {
+  *out << damaged.name;
+}
+
 class DamagedStoreTest : public UserDefaultTest,
                          public ::testing::WithParamInterface<DamagedStoreCase> {};
 
@@ -82,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "BinaryKeyWithNul",
                           testing::hostile_plist::text(testing::hostile_plist::kKeyWithNul),
                           "refused, a dictionary key holds U+0000"}),
-    [](const ::testing::TestParamInfo<DamagedStoreCase>& test) { return test.param.name; });
+    testing::CaseName());
 
 TEST_F(UserDefaultTest, ReadsIntegersWrittenByOtherToolsAndIgnoresOtherValues) {
   std::string path = dir.write(IntegerStore::kFileName, xmlPlist(R"(<dict>

@@ -9,6 +9,7 @@
 #include "PlistFixtures.h"
 #include "engine/base/String.h"
 #include "engine/platform/PropertyList.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/HostilePlists.h"
 #include "support/TempDir.h"
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ArrayRoot", xmlPlist("<array><string>a</string></array>"),
                    "the root is not a dictionary"},
         BrokenCase{"StringRoot", xmlPlist("<string>a</string>"), "the root is not a dictionary"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& test) { return test.param.name; });
+    testing::CaseName());
 
 TEST_F(PropertyListReadTest, DictionaryRootIsNotAnArray) {
   std::string path = dir.write("dict.plist", xmlPlist("<dict/>"));
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // few hundred bytes that would expand to a billion arrays.
                       HostileCase{"TooManyValues", 19, BinaryShape::Doubled},
                       HostileCase{"ExponentialSharing", 30, BinaryShape::Doubled}),
-    [](const ::testing::TestParamInfo<HostileCase>& test) { return test.param.name; });
+    testing::CaseName());
 
 struct NulKeyCase {
   std::string name;
@@ -304,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NulKeyCase{"Utf16Key", testing::hostile_plist::kKeyWithNul},
                       NulKeyCase{"NestedUtf16Key", testing::hostile_plist::kNestedKeyWithNul},
                       NulKeyCase{"AsciiKey", testing::hostile_plist::kAsciiKeyWithNul}),
-    [](const ::testing::TestParamInfo<NulKeyCase>& test) { return test.param.name; });
+    testing::CaseName());
 
 TEST_F(PropertyListReadTest, NulInAValueIsReadAsItIs) {
   Dictionary* root = PropertyList::dictionaryFromData(

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "PersistTestSupport.h"
 #include "ScoreHistory.h"
 #include "UserDefault.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -53,13 +55,18 @@ std::string boardWith(int value) {
 
 constexpr const char* kNoBoard = "the saved board is not 7 by 7 cells";
 constexpr const char* kNoCell = "a cell of the saved board holds no colour";
-constexpr const char* kNoString = "the saved string does not hold 4 birds";
+constexpr const char* kNoString = "the saved string does not hold 4 places";
 constexpr const char* kNoBird = "a bird of the saved string has no colour";
+constexpr const char* kBirdAfterAGap = "a bird of the saved string follows an empty place";
 
 // A round of the given board, string and clock, and the damage it is logged with.
 Damage mismatch(const char* name, const std::string& board, const std::string& string,
                 const std::string& clock, const char* damage) {
   return {name, Kind::kGameState, plainRound(board, string, clock, kScore), Stand::kFile, damage};
+}
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.name;
 }
 
 // Valid records of each kind, cut short by the truncation cases.
@@ -128,8 +135,19 @@ std::vector<Damage> allDamage() {
       mismatch("round_stringOf5", kBoard, bytes("92 05 95 00 01 02 03 04"), kClock, kNoString),
       mismatch("round_stringEmpty", kBoard, bytes("92 00 90"), kClock, kNoString),
       mismatch("round_stringColourOf5", kBoard, bytes("92 04 94 00 01 05 02"), kClock, kNoBird),
-      mismatch("round_stringColourOfMinus1", kBoard, bytes("92 04 94 00 FF 01 02"), kClock,
+      mismatch("round_stringColourOfMinus2", kBoard, bytes("92 04 94 00 01 FE 02"), kClock,
                kNoBird),
+      mismatch("round_stringColourOf5AfterItsSize", kBoard, bytes("92 04 94 00 FF 05 FF"), kClock,
+               kBirdAfterAGap),
+      // Empty places only after the string's size, which is 1 to 4.
+      mismatch("round_stringEmptyBeforeABird", kBoard, bytes("92 04 94 00 FF 01 02"), kClock,
+               kBirdAfterAGap),
+      mismatch("round_stringEmptyBeforeTheLastBird", kBoard, bytes("92 04 94 00 01 FF 03"), kClock,
+               kBirdAfterAGap),
+      mismatch("round_stringOfNoBird", kBoard, bytes("92 04 94 FF FF FF FF"), kClock,
+               "the saved string holds no bird"),
+      mismatch("round_stringOfNoBirdThenOne", kBoard, bytes("92 04 94 FF 00 01 02"), kClock,
+               "the saved string holds no bird"),
       mismatch("round_clockOfNoTime", kBoard, kString, bytes("92 CA 00 00 00 00 CA 00 00 00 00"),
                "the saved clock has no time to run"),
       mismatch("round_clockBeyondItsTime", kBoard, kString,
@@ -244,27 +262,57 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(allDamage()),
-                         [](const ::testing::TestParamInfo<Damage>& entry) {
-                           return entry.param.name;
-                         });
+                         roost::testing::CaseName());
 
 // The valid records that the truncation cases cut, so the table damages real files.
 class IntactFileTest : public persist_test::PersistTest {};
 
-TEST_F(IntactFileTest, ARoundAtTheLimitsOfThisGameLoads) {
-  // Every cell value from empty to omni, an omni bird, the clock at its end.
+// A round at the edges of what this game saves: every cell value from empty
+// to omni, an omni bird, a string cut shorter (empty places after its size),
+// and the clock from its start to its end.
+struct LimitCase {
+  std::string name;
+  std::string string;
+  std::string clock;
+  int stringSize;
+  bool loadable;  // a round whose clock ran out decodes, but is over
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+  *out << limit.name;
+}
+
+class RoundAtTheLimitsTest : public IntactFileTest,
+                             public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RoundAtTheLimitsTest, LoadsWithoutDamage) {
   std::vector<int> cells;
   for (int i = 0; i < 49; ++i) cells.push_back(i % 6 - 1);
-  writePlainRecord(file("round"),
-                   plainRound(plainMatrix(7, 7, cells), bytes("92 04 94 04 00 03 04"),
-                              bytes("92 CA 41 10 00 00 CA 41 10 00 00"), kScore));
+  writePlainRecord(file("round"), plainRound(plainMatrix(7, 7, cells), GetParam().string,
+                                             GetParam().clock, kScore));
   GameState* state = GameState::create("round");
-  ASSERT_TRUE(state->loadable());
+  EXPECT_FALSE(reports.logged("load failed"));
+  ASSERT_NE(state->getColorArray(), nullptr);
+  EXPECT_EQ(state->loadable(), GetParam().loadable);
   EXPECT_EQ(state->getColorMatrix()->valueAt(0, 0), -1);
   EXPECT_EQ(state->getColorMatrix()->valueAt(0, 5), 4);
-  EXPECT_EQ(state->getColorArray()->valueAt(0), 4);
-  EXPECT_EQ(state->getClock()->getElapse(), 9.0f);
+  EXPECT_EQ(GameState::stringSize(*state->getColorArray()), GetParam().stringSize);
 }
+
+const std::string kNineSecondsHalfGone = bytes("92 CA 41 10 00 00 CA 41 08 00 00");
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, RoundAtTheLimitsTest,
+    ::testing::Values(
+        LimitCase{"StringOfFour", bytes("92 04 94 04 00 03 04"), kNineSecondsHalfGone, 4, true},
+        LimitCase{"StringCutToThree", bytes("92 04 94 04 00 03 FF"), kNineSecondsHalfGone, 3, true},
+        LimitCase{"StringCutToTwo", bytes("92 04 94 01 02 FF FF"), kNineSecondsHalfGone, 2, true},
+        LimitCase{"StringCutToOne", bytes("92 04 94 04 FF FF FF"), kNineSecondsHalfGone, 1, true},
+        LimitCase{"ClockAtItsStart", kString, bytes("92 CA 41 10 00 00 CA 00 00 00 00"), 4, true},
+        LimitCase{"ClockJustBeforeItsEnd", kString, bytes("92 CA 41 10 00 00 CA 41 0F FF FF"), 4,
+                  true},
+        LimitCase{"ClockAtItsEnd", kString, bytes("92 CA 41 10 00 00 CA 41 10 00 00"), 4, false}),
+    roost::testing::CaseName());
 
 TEST_F(IntactFileTest, RecordsBehindTheTruncationCasesLoad) {
   writePlainRecord(file("round"), kRound);

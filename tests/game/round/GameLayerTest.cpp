@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BatchNodeCache.h"
@@ -10,7 +11,9 @@
 #include "Clock.h"
 #include "EliminationMode.h"
 #include "GOBoard.h"
+#include "GOButton.h"
 #include "GOClock.h"
+#include "GOItemBar.h"
 #include "GOReadyGo.h"
 #include "GOReminder.h"
 #include "GOScorer.h"
@@ -31,6 +34,8 @@
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "support/CaseName.h"
 
 namespace round_test {
 namespace {
@@ -73,7 +78,7 @@ TEST_F(GameLayerTest, SetsUpItsChildrenInOrderAndInPlace) {
   startRound();
   BatchNodeCache* batches = BatchNodeCache::sharedInstance();
   const roost::Array* children = layer->getChildren();
-  ASSERT_EQ(children->count(), 10u);
+  ASSERT_EQ(children->count(), 12u);
   auto child = [&](size_t i) { return roost::objectAt<roost::Node>(children, i); };
 
   auto* background = dynamic_cast<roost::Sprite*>(child(0));
@@ -100,7 +105,17 @@ TEST_F(GameLayerTest, SetsUpItsChildrenInOrderAndInPlace) {
   EXPECT_EQ(child(8), layer->getScorer());
   EXPECT_TRUE(near(layer->getScorer()->getPosition(), {105, 366}));
   EXPECT_EQ(layer->getScorer()->getDelegate(), layer);
-  EXPECT_EQ(child(9), layer->getBladeLayer());
+  EXPECT_EQ(child(9), layer->getItemBar());
+  EXPECT_TRUE(near(layer->getItemBar()->getPosition(), {763, 239}));
+  auto* buttons = dynamic_cast<roost::Menu*>(child(10));
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_TRUE(near(buttons->getPosition(), {0, 0}));
+  ASSERT_EQ(buttons->getChildrenCount(), 2u);
+  EXPECT_EQ(roost::objectAt<roost::Node>(buttons->getChildren(), 0), layer->getPauseButton());
+  EXPECT_EQ(roost::objectAt<roost::Node>(buttons->getChildren(), 1), layer->getStoreButton());
+  EXPECT_TRUE(near(layer->getPauseButton()->getPosition(), {41, 34}));
+  EXPECT_TRUE(near(layer->getStoreButton()->getPosition(), {762, 34}));
+  EXPECT_EQ(child(11), layer->getBladeLayer());
 
   EXPECT_TRUE(near(layer->getBoard()->getBackground()->getPosition(), {245, 0.5f}));
   EXPECT_EQ(layer->getBoard()->getWidth(), 7);
@@ -340,9 +355,8 @@ TEST_F(GameLayerTest, PauseTakesAHalfDrawnPathOffAndResumeRestartsClockAndTouche
   startRound();
   skipReadyGo();
   setString("oooo");
+  draw({{0, 0}, {1, 0}});
   const GOBoard* board = layer->getBoard();
-  host.touchDown(1, board->birdPositionAtIndex(0, 0));
-  host.touchMove(1, board->birdPositionAtIndex(1, 0));
   layer->pause();
   layer->pause();
   EXPECT_EQ(boardColors(), kEmpty);
@@ -361,6 +375,176 @@ TEST_F(GameLayerTest, PauseTakesAHalfDrawnPathOffAndResumeRestartsClockAndTouche
   EXPECT_EQ(boardColors(),
             (Rows{".......", ".......", ".......", ".......", ".......", ".......", "oooo..."}));
 }
+
+// Where in the clock's second a path is laid: the next move still gets all of
+// its seconds, counted from the reset, and its reminder no earlier.
+struct LayCase {
+  const char* name;
+  float layAt;  // seconds into the move
+  Rows board;
+  std::string string;
+  Cells path;
+};
+
+void PrintTo(const LayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MoveTimeTest : public GameLayerTest, public ::testing::WithParamInterface<LayCase> {};
+
+TEST_P(MoveTimeTest, TheNextMoveHasItsFullTimeFromTheReset) {
+  const LayCase& c = GetParam();
+  startRound();
+  skipReadyGo();
+  setBoard(c.board);
+  setString(c.string);
+  host.advanceTime(c.layAt);
+  slide(c.path);
+  for (int frames = 0; layer->getClock()->getPaused() && frames < 120; ++frames) {
+    host.advanceFrames(1);
+  }
+  ASSERT_FALSE(layer->getClock()->getPaused()) << "scoring is over";
+  ASSERT_FLOAT_EQ(clock()->getElapse(), 0);
+
+  host.advanceTime(12.5f);
+  EXPECT_FLOAT_EQ(clock()->getElapse(), 12);
+  EXPECT_FALSE(layer->getReminder()->getMask()->isVisible()) << "3 s are still left";
+  host.advanceTime(2.0f);
+  EXPECT_FLOAT_EQ(clock()->getElapse(), 14);
+  EXPECT_FALSE(layer->isTimeUp());
+  host.advanceTime(0.55f);
+  EXPECT_TRUE(layer->isTimeUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lays, MoveTimeTest,
+                         ::testing::Values(LayCase{"NoGroupLateInTheSecond", 2.9f, kEmpty, "ogbp",
+                                                   kLastFour},
+                                           LayCase{"AGroupHalfWayThroughTheSecond", 2.5f,
+                                                   kTwoOrange, "oooo", kRowAfterTwo}),
+                         roost::testing::CaseName());
+
+// Room for one row of six at the bottom once the oranges have gone; nothing
+// else on the board is free, and no group is left.
+const Rows kOrangesBesideTheRoom = {"ogogogo", "bpbpbpb", "ogogogo", "bpbpbpb",
+                                    "ogogogo", "bpbpbpb", "oo....g"};
+
+class FitWhileDrawingTest : public GameLayerTest, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(FitWhileDrawingTest, ThePathUnderTheFingerDoesNotTakeTheRoomOfTheString) {
+  startRound(GetParam());
+  skipReadyGo();
+  setBoard(kOrangesBesideTheRoom);
+  setString("oooo");
+  slide(kRowAfterTwo);
+  ASSERT_EQ(boardColors().back(), "......g");
+  // While the label flies, the next path is begun over half of the room.
+  setString("ogbp");
+  host.advanceTime(0.2f);
+  draw({{0, 0}, {1, 0}, {2, 0}});
+  host.advanceTime(0.5f);
+  ASSERT_FLOAT_EQ(score(), 6) << "scoring is over";
+
+  EXPECT_TRUE(tips().empty());
+  EXPECT_EQ(timesPlayed(kTipSound), 0u);
+  EXPECT_EQ(layer->getClock()->getInfinity(), GetParam() == GAME_MODE_LEISURE);
+  const GOBoard* board = layer->getBoard();
+  host.touchMove(1, board->birdPositionAtIndex(3, 0));
+  host.touchUp(1, board->birdPositionAtIndex(3, 0));
+  EXPECT_EQ(boardColors().back(), "ogbp..g");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FitWhileDrawingTest,
+                         ::testing::Values(GAME_MODE_CLASSIC, GAME_MODE_LEISURE),
+                         [](const ::testing::TestParamInfo<GameMode>& entry) {
+                           return GAME_MODE_NAME(entry.param);
+                         });
+
+// What a second finger does while the first one draws (finger 1 holds the
+// path (0, 0), (1, 0), (2, 0) of "ogbp").
+struct SecondFingerCase {
+  const char* name;
+  std::pair<int, int> lands;
+  bool cancelled;
+};
+
+void PrintTo(const SecondFingerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SecondFingerTest : public GameLayerTest,
+                         public ::testing::WithParamInterface<SecondFingerCase> {};
+
+TEST_P(SecondFingerTest, LeavesTheFirstFingersPathAlone) {
+  const SecondFingerCase& c = GetParam();
+  startRound();
+  skipReadyGo();
+  setString("ogbp");
+  draw({{0, 0}, {1, 0}, {2, 0}});
+
+  const GOBoard* board = layer->getBoard();
+  const Vec2 lands = board->birdPositionAtIndex(c.lands.first, c.lands.second);
+  host.touchDown(2, lands);
+  host.touchMove(2, board->birdPositionAtIndex(3, 0));
+  if (c.cancelled) {
+    host.touchCancel(2, lands);
+  } else {
+    host.touchUp(2, lands);
+  }
+  EXPECT_EQ(boardColors().back(), "ogb....");
+  EXPECT_EQ(layer->getBladeLayer()->getActiveTrailCount(), 1u) << "its trail ends all the same";
+
+  host.touchMove(1, board->birdPositionAtIndex(3, 0));
+  host.touchUp(1, board->birdPositionAtIndex(3, 0));
+  EXPECT_EQ(boardColors().back(), "ogbp...") << "the first finger lays its path";
+  setString("oooo");
+  slide({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+  EXPECT_EQ(boardColors()[5], "oooo...") << "and the next touch is taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, SecondFingerTest,
+                         ::testing::Values(SecondFingerCase{"LiftsElsewhere", {5, 5}, false},
+                                           SecondFingerCase{
+                                               "LiftsNextToThePathsEnd", {3, 0}, false},
+                                           SecondFingerCase{"IsCancelled", {5, 5}, true}),
+                         roost::testing::CaseName());
+
+// Ways the round stops taking touches while a finger is on the board.
+struct StopCase {
+  const char* name;
+  GameMode mode;
+  float waitSeconds;  // for the clock to run out, or 0 to pause
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TrailOnStopTest : public GameLayerTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TrailOnStopTest, TheFingersTrailDrainsAwayWhenTouchesGoOff) {
+  const StopCase& c = GetParam();
+  startRound(c.mode);
+  skipReadyGo();
+  draw({{0, 0}, {2, 0}});
+  BladeLayer* trails = layer->getBladeLayer();
+  ASSERT_EQ(trails->getChildrenCount(), 1u);
+
+  if (c.waitSeconds > 0) {
+    host.advanceTime(c.waitSeconds);
+    ASSERT_TRUE(layer->isTimeUp());
+  } else {
+    layer->pause();
+  }
+  EXPECT_EQ(trails->getActiveTrailCount(), 0u);
+  host.advanceTime(2.0f);
+  EXPECT_EQ(trails->getChildrenCount(), 0u) << "the trail has drained away";
+  host.touchUp(1, layer->getBoard()->birdPositionAtIndex(2, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TrailOnStopTest,
+                         ::testing::Values(StopCase{"Paused", GAME_MODE_CLASSIC, 0},
+                                           StopCase{"TimeUp", GAME_MODE_INSANE, 9.5f}),
+                         roost::testing::CaseName());
 
 TEST_F(GameLayerTest, TheSceneHoldsOneLayerAndClearsTheTutorialFlag) {
   globals::setTutorial(true);

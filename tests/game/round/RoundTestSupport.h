@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "BoardTestSupport.h"
 #include "GameMode.h"
@@ -31,9 +32,14 @@ class RoundTest : public board_test::ResourceTest {
   // The board's colours (and a new elimination rule on them) and the string's.
   void setBoard(const Rows& rows);
   void setString(const std::string& colors);
-  // A finger down on the first cell, over the others in turn, up on the last.
+  // A finger down on the first cell and over the others in turn, left down.
+  void draw(const Cells& cells);
+  // The same, and the finger up on the last cell.
   void slide(const Cells& cells);
   Rows boardColors() const;
+  // The names of the effects played since the audio calls were last cleared,
+  // in order ("?" and the file for a file that is no named effect).
+  std::vector<std::string> effectsPlayed() const;
 
   roost::HeadlessHost host;
   GameScene* scene = nullptr;  // retained until the end
