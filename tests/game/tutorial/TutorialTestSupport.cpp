@@ -44,7 +44,7 @@ bool PresentationLayer::init() {
     menu->addChild(item);
   }
   menu->alignItemsVerticallyWithPadding(15);
-  menu->setPosition(740, 300);
+  menu->setPosition(763, 239);
   getGameLayer()->addChild(menu);
   return true;
 }
