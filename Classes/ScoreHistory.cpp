@@ -24,7 +24,7 @@ MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
   template <>
   struct convert<util::Date> {
     const msgpack::object& operator()(const msgpack::object& record, util::Date& date) const {
-      int32_t seconds = date.getSeconds();
+      int64_t seconds = date.getSeconds();
       util::RecordReader(record) >> seconds;
       date = util::Date(seconds);
       return record;

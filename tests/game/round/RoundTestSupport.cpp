@@ -60,7 +60,7 @@ void RoundTest::setString(const std::string& colors) {
   layer->getString()->setColorArray(array);
 }
 
-void RoundTest::slide(const Cells& cells) {
+void RoundTest::draw(const Cells& cells) {
   const GOBoard* board = layer->getBoard();
   for (size_t k = 0; k < cells.size(); ++k) {
     const roost::Vec2 point = board->birdPositionAtIndex(cells[k].first, cells[k].second);
@@ -70,7 +70,11 @@ void RoundTest::slide(const Cells& cells) {
       host.touchMove(1, point);
     }
   }
-  host.touchUp(1, board->birdPositionAtIndex(cells.back().first, cells.back().second));
+}
+
+void RoundTest::slide(const Cells& cells) {
+  draw(cells);
+  host.touchUp(1, layer->getBoard()->birdPositionAtIndex(cells.back().first, cells.back().second));
 }
 
 Rows RoundTest::boardColors() const {
