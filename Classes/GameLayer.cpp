@@ -5,23 +5,31 @@
 #include "AudioManager.h"
 #include "BatchNodeCache.h"
 #include "BladeLayer.h"
+#include "Arrayi.h"
 #include "Clock.h"
 #include "Color.h"
 #include "GOBoard.h"
+#include "GOButton.h"
 #include "GOClock.h"
 #include "GOItemStopWatch.h"
 #include "GOReadyGo.h"
 #include "GOReminder.h"
+#include "GORoundOver.h"
 #include "GOScorer.h"
 #include "GOString.h"
+#include "GameManager.h"
 #include "GameSetting.h"
+#include "GameState.h"
 #include "Globals.h"
 #include "Localization.h"
+#include "Matrixi.h"
 #include "MoveChecker.h"
 #include "ObjectArray.h"
 #include "OmniColorModeDecorator.h"
 #include "ParticleSystemCache.h"
+#include "PauseLayer.h"
 #include "RoundedRectangle.h"
+#include "Score.h"
 #include "SlidingPath.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/TouchDispatcher.h"
@@ -30,6 +38,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
 
 namespace {
 
@@ -93,6 +102,8 @@ bool GameLayer::init() {
   scorer_->setDelegate(this);
   addChild(scorer_);
   scorer_->setPosition(105, 366);
+  addButtons();
+  if (!pauseButton_) return false;
   bladeLayer_ = BladeLayer::create();
   if (!bladeLayer_) return false;
   addChild(bladeLayer_);
@@ -133,6 +144,36 @@ void GameLayer::addTipBarAndClock() {
   if (string_) string_->setPosition(171, 218);
 }
 
+void GameLayer::addButtons() {
+  pauseButton_ = GOButton::create(kPauseButtonFrame, [this](GOButton* button) {
+    openOverlayAfterPulse(button, [this] { PauseLayer::openOver(this); });
+  });
+  if (!pauseButton_) return;
+  pauseButton_->setPosition(41, 34);
+  // The store button joins the pause button in this menu.
+  roost::Menu* menu = roost::Menu::create({pauseButton_});
+  menu->setPosition(0, 0);
+  addChild(menu);
+}
+
+void GameLayer::openOverlayAfterPulse(GOButton* button, std::function<void()> open) {
+  enableClock(false);
+  enableTouch(false);
+  button->runActiveBlock([this, button, open = std::move(open)] {
+    if (paused_) {
+      button->setIsTouchEnabled(true);
+      return;
+    }
+    open();
+  });
+}
+
+void GameLayer::keyBackClicked() {
+  enableClock(false);
+  enableTouch(false);
+  PauseLayer::openOver(this);
+}
+
 void GameLayer::setBoard(GOBoard* board) {
   roost::assignRetained(board_, board);
 }
@@ -159,6 +200,7 @@ void GameLayer::enableTouch(bool on) {
   setTouchEnabled(on);
   setKeypadEnabled(on);
   if (bladeLayer_) bladeLayer_->setTouchEnabled(on);
+  if (pauseButton_) pauseButton_->setIsTouchEnabled(on);
 }
 
 void GameLayer::enableClock(bool on) {
@@ -245,8 +287,15 @@ void GameLayer::clockDidReset(GOClock* /*clock*/) {
 
 void GameLayer::clockDidTimeUp(GOClock* /*clock*/) {
   reminder_->stopRemind();
-  // Where the round-over panel will pause the layer, the round simply stops.
-  pause();
+  const float score = scorer_->getScore()->getValue();
+  // Made before the round is counted: the panel compares it with the history
+  // as it was before this round.
+  if (GORoundOver* panel = GORoundOver::create(score)) {
+    panel->setDelegate(this);
+  } else {
+    pause();
+  }
+  globals::gameManager()->roundOverWithScore(score);
 }
 
 void GameLayer::clockDidPause(GOClock* /*clock*/) {
@@ -278,6 +327,7 @@ void GameLayer::pause() {
   slidingPath_->cancelSliding();
   enableClock(false);
   enableTouch(false);
+  save();
   paused_ = true;
 }
 
@@ -286,4 +336,22 @@ void GameLayer::resume() {
   enableClock(true);
   enableTouch(true);
   paused_ = false;
+}
+
+void GameLayer::load() {
+  GameState* state = globals::gameState();
+  if (!state->loadable()) return;
+  board_->setColorMatrix(Matrixi::create(state->getColorMatrix()));
+  initEliminationMode();
+  string_->setColorArray(Arrayi::create(state->getColorArray()));
+  clock_->setClock(Clock::create(state->getClock()));
+  if (isGameModeLeisure()) {
+    clock_->setInfinity(MoveChecker::willBoardContainString(board_, string_), false);
+  }
+  scorer_->setScore(Score::create(state->getScore()));
+}
+
+void GameLayer::save() {
+  globals::gameState()->save(board_->getColorMatrix(), string_->getColorArray(),
+                             clock_->getClock(), scorer_->getScore());
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "GOClockDelegate.h"
 #include "GOScorerDelegate.h"
+#include "Loadable.h"
 #include "Pausable.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
@@ -10,6 +13,7 @@
 class BladeLayer;
 class EliminationMode;
 class GOBoard;
+class GOButton;
 class GOClock;
 class GOItemStopWatch;
 class GOReminder;
@@ -28,15 +32,17 @@ class TouchDispatcher;
 //
 // The layer has no timer of its own; it reacts to touches and to the scorer's
 // and the clock's callbacks. It is the Pausable that overlays stop and restart
-// (the ready-go banner at entry first of all). Until the round-over panel
-// exists, a clock that runs out pauses the layer and the round stays so.
+// (the ready-go banner at entry first of all), and each pause writes the round
+// as the current mode's saved round. A clock that runs out ends the round: the
+// round-over panel pauses the layer for good and the round is counted.
 //
 // Board, string, sliding path and elimination rule are retained fields; the
 // scorer, the clock, the reminder and the finger trail live as children.
 class GameLayer : public roost::Layer,
                   public GOScorerDelegate,
                   public GOClockDelegate,
-                  public Pausable {
+                  public Pausable,
+                  public Loadable {
  public:
   static constexpr int kBoardSize = 7;
   static constexpr int kStringLength = 4;
@@ -56,6 +62,7 @@ class GameLayer : public roost::Layer,
   static constexpr float kTipMoveInDuration = 1.2f;
   static constexpr float kTipMoveOutDuration = 0.3f;
   static constexpr uint8_t kTipOpacity = 200;
+  static constexpr const char* kPauseButtonFrame = "button-pause.png";
 
   static GameLayer* create();
   ~GameLayer() override;
@@ -80,6 +87,7 @@ class GameLayer : public roost::Layer,
   virtual GOItemStopWatch* getWorkingStopWatch() const { return workingStopWatch_; }
   virtual void setWorkingStopWatch(GOItemStopWatch* stopWatch) { workingStopWatch_ = stopWatch; }
   virtual GOClock* getClock() const { return clock_; }
+  virtual GOButton* getPauseButton() const { return pauseButton_; }
   virtual bool getShowReadyGo() const { return showReadyGo_; }
   virtual void setShowReadyGo(bool showReadyGo) { showReadyGo_ = showReadyGo; }
   GOReminder* getReminder() const { return reminder_; }
@@ -94,12 +102,23 @@ class GameLayer : public roost::Layer,
   void clockDidPause(GOClock* clock) override;
   void clockDidResume(GOClock* clock) override;
 
-  // A half-drawn path comes off the board; clock and touches stop. Twice is once.
+  // The pause layer at once (the pause button waits for its pulse).
+  void keyBackClicked() override;
+
+  // The saved round of the current mode, when there is one, replaces the
+  // board, the string, the clock and the score; otherwise nothing changes.
+  void load() override;
+  // Writes the board, the string, the clock and the score as the current
+  // mode's saved round.
+  void save() override;
+
+  // A half-drawn path comes off the board; clock and touches stop; the round
+  // is saved. Twice is once.
   void pause() override;
   // Clock and touches on again; nothing unless paused.
   void resume() override;
 
-  // Touches of this layer, the back key and the finger trail together.
+  // Touches of this layer, the back key, the finger trail and the buttons together.
   void enableTouch(bool on);
   // The clock, or the working stop watch in its place.
   void enableClock(bool on);
@@ -132,6 +151,11 @@ class GameLayer : public roost::Layer,
  private:
   void addBatchNodes();
   void addTipBarAndClock();
+  void addButtons();
+  // Clock and touches stop at once; after the button's pulse `open` shows its
+  // overlay. A pause that came meanwhile (the app went to the background)
+  // keeps its own overlay, and the button only takes touches again.
+  void openOverlayAfterPulse(GOButton* button, std::function<void()> open);
 
   bool paused_ = false;
   GOBoard* board_ = nullptr;                    // retained
@@ -140,6 +164,7 @@ class GameLayer : public roost::Layer,
   EliminationMode* eliminationMode_ = nullptr;  // retained
   GOScorer* scorer_ = nullptr;
   GOItemStopWatch* workingStopWatch_ = nullptr;
+  GOButton* pauseButton_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;
   GOReminder* reminder_ = nullptr;
