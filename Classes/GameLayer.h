@@ -163,8 +163,8 @@ class GameLayer : public roost::Layer,
   SlidingPath* slidingPath_ = nullptr;          // retained
   EliminationMode* eliminationMode_ = nullptr;  // retained
   GOScorer* scorer_ = nullptr;
-  GOItemStopWatch* workingStopWatch_ = nullptr;
   GOButton* pauseButton_ = nullptr;
+  GOItemStopWatch* workingStopWatch_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;
   GOReminder* reminder_ = nullptr;

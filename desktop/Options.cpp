@@ -26,17 +26,6 @@ bool readPositiveInt(const std::string& text, int* value) {
   return true;
 }
 
-// A finite number of coins, not negative ("2.5" is one).
-bool readCoins(const std::string& text, std::optional<float>* value) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  float parsed = std::strtof(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(parsed) || parsed < 0) return false;
-  *value = parsed;
-  return true;
-}
-
 // "F:X,Y": a frame from 1 and a point.
 bool readTap(const std::string& text, ScriptedInput* input) {
   const size_t colon = text.find(':');
@@ -52,6 +41,17 @@ bool readTap(const std::string& text, ScriptedInput* input) {
   input->kind = ScriptedInput::Kind::Tap;
   input->x = static_cast<float>(x);
   input->y = static_cast<float>(y);
+  return true;
+}
+
+// A finite number of coins, not negative ("2.5" is one).
+bool readCoins(const std::string& text, std::optional<float>* value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  float parsed = std::strtof(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(parsed) || parsed < 0) return false;
+  *value = parsed;
   return true;
 }
 
