@@ -132,6 +132,7 @@ void GOScorer::scorePath(const roost::Array* path, int index, int count) {
   label->setOpacity(0);
 
   if (board_) board_->vanishPath(path);
+  pendingPoints_ += points;
   flyLabel(label, static_cast<float>(index) * kLabelInterval, points, color, index == count - 1);
 }
 
@@ -153,6 +154,7 @@ void GOScorer::flyLabel(roost::Label* label, float delay, float points, roost::C
                                                          roost::RefPtr<GOScorer> self(this);
                                                          roost::RefPtr<roost::Label> held(label);
                                                          label->removeFromParentAndCleanup(true);
+                                                         pendingPoints_ -= points;
                                                          addScore(points, color);
                                                          if (last && delegate_)
                                                            delegate_->scorerDidFinishScoring(this);

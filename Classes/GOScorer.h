@@ -39,6 +39,9 @@ class GOScorer : public roost::Node {
   ~GOScorer() override;
 
   virtual Score* getScore() const { return score_; }
+  // The points of the labels still flying: their paths have vanished but the
+  // total does not hold them yet. A round saved now is worth score + these.
+  float getPendingPoints() const { return pendingPoints_; }
   virtual GOScorerDelegate* getDelegate() const { return delegate_; }
   virtual void setDelegate(GOScorerDelegate* delegate) { delegate_ = delegate; }
   virtual GOBoard* getBoard() const { return board_; }
@@ -86,4 +89,5 @@ class GOScorer : public roost::Node {
   roost::Sprite* image_ = nullptr;  // retained, also a child
   roost::Label* label_ = nullptr;   // retained, also a child
   float labelWidth_ = 0;
+  float pendingPoints_ = 0;
 };

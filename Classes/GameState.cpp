@@ -5,6 +5,8 @@
 
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -197,8 +199,13 @@ bool GameState::save(const Matrixi* colorMatrix, const Arrayi* colorArray, const
 }
 
 bool GameState::loadable() const {
-  return !record_.colorMatrices.empty() && !record_.colorArrays.empty() &&
-         !record_.clocks.empty() && !record_.scores.empty();
+  if (record_.colorMatrices.empty() || record_.colorArrays.empty() || record_.clocks.empty() ||
+      record_.scores.empty()) {
+    return false;
+  }
+  // A round whose clock has run out is over: it was counted when it ended.
+  const Clock& clock = record_.clocks.front();
+  return clock.getElapse() < clock.getDuration();
 }
 
 Matrixi* GameState::getColorMatrix() {
@@ -218,6 +225,10 @@ Score* GameState::getScore() {
 }
 
 void GameState::clear() {
-  removeStorage();
   record_ = Record();
+  if (removeStorage() || !roost::FileSystem::current()->isFileExist(path())) return;
+  // A file that stays would offer the round again at the next start, and count
+  // it a second time.
+  roost::log("GameState: cannot delete %s; the empty round is written over it", path().c_str());
+  saveToFile();
 }

@@ -13,6 +13,7 @@
 #include "HostBridge.h"
 #include "LabelUtil.h"
 #include "Localization.h"
+#include "StoreLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Assert.h"
 #include "engine/render/Sprite.h"
@@ -34,7 +35,7 @@ struct WheelBird {
 };
 
 constexpr WheelBird kWheelBirds[] = {
-    {"menu-bird-blue.png", {50, 57}},   {"menu-bird-purple.png", {68, -32}},
+    {"menu-bird-blue.png", {50, 57}},    {"menu-bird-purple.png", {68, -32}},
     {"menu-bird-orange.png", {-6, -70}}, {"menu-bird-omni.png", {-75, -18}},
     {"menu-bird-green.png", {-35, 65}},
 };
@@ -131,7 +132,8 @@ GOButtonWithLabel* MenuLayer::createWideButton(const std::string& text,
                                                void (MenuLayer::*action)()) {
   roost::Label* label = roost::Label::create(text, util::languageFont(), kFontSize);
   if (!label) return nullptr;
-  GOButtonWithLabel* button = GOButtonWithLabel::create("menu-button.png", label, pressThen(action));
+  GOButtonWithLabel* button =
+      GOButtonWithLabel::create("menu-button.png", label, pressThen(action));
   if (button) button->setActiveSound(kButtonSound);
   return button;
 }
@@ -249,7 +251,9 @@ void MenuLayer::openCredits() {
 }
 
 void MenuLayer::openStore() {
-  // StoreLayer::create()->setDelegate(this) goes here; the store pauses the
-  // menu while it is open and resumes it when it closes.
-  resume();
+  if (StoreLayer* store = StoreLayer::create()) {
+    store->setDelegate(this);
+  } else {
+    resume();
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "Arrayi.h"
 #include "GOBoard.h"
+#include "GOItemBar.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -21,8 +22,8 @@ void RoundTest::SetUpTestSuite() {
   ResourceTest::SetUpTestSuite();
   roost::AutoreleasePool pool;
   roost::SpriteFrameCache::current().addSpriteFramesWithFile(GameLayer::kStoreSheet);
-  for (const char* picture :
-       {GameLayer::kBackgroundPicture, RoundedRectangle::kPicture, "Images/streak.png"}) {
+  for (const char* picture : {GameLayer::kBackgroundPicture, RoundedRectangle::kPicture,
+                              "Images/streak.png", GOItemBar::kPanelPicture}) {
     roost::TextureCache::current().addImage(picture);
   }
   util::localizedStringForKey(GameLayer::kNoPlaceKey);
