@@ -49,23 +49,6 @@ const Cells kSixOrangeCells = {{1, 4}, {3, 4}, {2, 3}, {3, 3}, {3, 2}, {3, 1}};
                                        << expected.x << ", " << expected.y << ")";
 }
 
-bool sameRect(const Rect& a, const Rect& b) {
-  return near(a.origin, b.origin, 0.01f) &&
-         near({a.size.width, a.size.height}, {b.size.width, b.size.height}, 0.01f);
-}
-
-// A square of side 2 × radius centred on the point.
-Rect squareAround(Vec2 centre, float radius) {
-  return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
-}
-
-roost::Label* labelOf(const roost::Node* panel) {
-  for (roost::Object* child : *panel->getChildren()) {
-    if (auto* label = dynamic_cast<roost::Label*>(child)) return label;
-  }
-  return nullptr;
-}
-
 class TutorialPresentationTest : public PresentationTest {
  protected:
   Vec2 cell(int x, int y) const { return layer->getBoard()->birdPositionAtIndex(x, y); }

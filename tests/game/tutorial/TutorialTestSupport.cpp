@@ -4,14 +4,16 @@
 
 #include "GOButton.h"
 #include "GameLayer.h"
+#include "Index2i.h"
 #include "Localization.h"
+#include "ObjectArray.h"
 #include "Tutorial.h"
+#include "TutorialScene.h"
 #include "engine/base/Array.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "engine/widgets/Label.h"
 
 namespace tutorial_test {
 
@@ -20,6 +22,23 @@ namespace {
 const char* const kItemKeys[] = {"stop-watch", "cut-tail", "omni-egg"};
 
 }  // namespace
+
+roost::Label* labelOf(const roost::Node* panel) {
+  for (roost::Object* child : *panel->getChildren()) {
+    if (auto* label = dynamic_cast<roost::Label*>(child)) return label;
+  }
+  return nullptr;
+}
+
+roost::Rect squareAround(roost::Vec2 centre, float radius) {
+  return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+}
+
+bool sameRect(const roost::Rect& a, const roost::Rect& b) {
+  auto close = [](float x, float y) { return std::abs(x - y) <= 0.01f; };
+  return close(a.origin.x, b.origin.x) && close(a.origin.y, b.origin.y) &&
+         close(a.size.width, b.size.width) && close(a.size.height, b.size.height);
+}
 
 PresentationLayer* PresentationLayer::create() {
   auto* layer = new PresentationLayer();
@@ -49,32 +68,27 @@ bool PresentationLayer::init() {
   return true;
 }
 
-void PresentationTest::SetUpTestSuite() {
-  RoundTest::SetUpTestSuite();
-  roost::AutoreleasePool pool;
-  roost::TextureCache::current().addImage(TutorialPresentationLayer::kMaskCirclePicture);
-}
-
-void PresentationTest::TearDown() {
+void TutorialSceneTest::TearDown() {
   if (tutorialScene) tutorialScene->release();
   tutorialScene = nullptr;
-  presentation = nullptr;
+  over = nullptr;
   RoundTest::TearDown();
   roost::setLanguageOverride(std::nullopt);
   util::resetLocalizationForTests();
 }
 
-void PresentationTest::start(roost::LanguageType language) {
+void TutorialSceneTest::useLanguage(roost::LanguageType language) {
   roost::setLanguageOverride(language);
   util::resetLocalizationForTests();
-  presentation = PresentationLayer::create();
-  ASSERT_NE(presentation, nullptr);
-  presentation->setTutorial(Tutorial::create(util::localizedFile(Tutorial::kTextsFile)));
-  layer = presentation->getGameLayer();
-  layer->setShowReadyGo(false);
-  tutorialScene = roost::Scene::create();
+}
+
+void TutorialSceneTest::runScene(roost::Scene* scene, TutorialPresentationLayer* layerOver) {
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(layerOver, nullptr);
+  tutorialScene = scene;
   tutorialScene->retain();
-  tutorialScene->addChild(presentation);
+  over = layerOver;
+  layer = over->getGameLayer();
   roost::Director::current()->runWithScene(tutorialScene);
   host.advanceFrames(1);
   ASSERT_EQ(roost::Director::current()->getRunningScene(), tutorialScene);
@@ -82,7 +96,7 @@ void PresentationTest::start(roost::LanguageType language) {
   markTime();
 }
 
-void PresentationTest::advanceTo(float seconds) {
+void TutorialSceneTest::advanceTo(float seconds) {
   const auto target =
       markFrame_ + static_cast<uint64_t>(std::lround(seconds / host.getFrameInterval()));
   if (target > host.getFramesRun()) {
@@ -90,13 +104,66 @@ void PresentationTest::advanceTo(float seconds) {
   }
 }
 
-std::vector<roost::Node*> PresentationTest::tagged(int tag) const {
+float TutorialSceneTest::secondsSinceMark() const {
+  return static_cast<float>(host.getFramesRun() - markFrame_) * host.getFrameInterval();
+}
+
+std::vector<roost::Node*> TutorialSceneTest::tagged(int tag) const {
   std::vector<roost::Node*> nodes;
-  for (roost::Object* child : *presentation->getChildren()) {
+  for (roost::Object* child : *over->getChildren()) {
     auto* node = static_cast<roost::Node*>(child);
     if (node->getTag() == tag) nodes.push_back(node);
   }
   return nodes;
+}
+
+void PresentationTest::start(roost::LanguageType language) {
+  useLanguage(language);
+  presentation = PresentationLayer::create();
+  ASSERT_NE(presentation, nullptr);
+  presentation->setTutorial(Tutorial::create(util::localizedFile(Tutorial::kTextsFile)));
+  presentation->getGameLayer()->setShowReadyGo(false);
+  roost::Scene* scene = roost::Scene::create();
+  scene->addChild(presentation);
+  runScene(scene, presentation);
+}
+
+void TutorialRoundTest::startTutorial(roost::LanguageType language) {
+  useLanguage(language);
+  slidesPlayed_ = 0;
+  TutorialScene* scene = TutorialScene::create();
+  ASSERT_NE(scene, nullptr);
+  tutorial = scene->getTutorialLayer();
+  runScene(scene, tutorial);
+}
+
+void TutorialRoundTest::playTo(float seconds) {
+  for (float at : {kSlideAAt, kSlideBAt}) {
+    if (at > seconds) break;
+    const int index = at == kSlideAAt ? 0 : 1;
+    if (slidesPlayed_ > index) continue;
+    advanceTo(at);
+    slideEnabledPath();
+    slidesPlayed_ = index + 1;
+  }
+  advanceTo(seconds);
+}
+
+void TutorialRoundTest::slideEnabledPath() {
+  const Cells cells = enabledCells();
+  ASSERT_FALSE(cells.empty()) << "no slide enabled at " << secondsSinceMark() << " s";
+  slide(cells);
+}
+
+Cells TutorialRoundTest::enabledCells() const {
+  Cells cells;
+  const ObjectArray* path = tutorial->getEnabledTouchPath();
+  if (!path) return cells;
+  for (roost::Object* object : *path) {
+    const auto* cell = static_cast<const Index2i*>(object);
+    cells.emplace_back(cell->getX(), cell->getY());
+  }
+  return cells;
 }
 
 }  // namespace tutorial_test
