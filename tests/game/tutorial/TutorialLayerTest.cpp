@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoPlayer.h"
 #include "Clock.h"
 #include "Color.h"
 #include "FakeInventory.h"
@@ -535,13 +536,29 @@ TEST_F(TutorialLayerTest, TheScriptUsesEachItemOnTheTutorialsOwnInventory) {
 }
 
 TEST_F(TutorialLayerTest, EachStartResetsTheTutorialsInventoryOnly) {
-  globals::fakeInventory()->useItem("cut-tail", 2);
   Inventory* real = globals::realInventory();
+  // Used as the items use them: asked for first.
+  real->amountForItem("cut-tail");
+  real->useItem("cut-tail", 1);
   const int realCutTails = real->amountForItem("cut-tail");
+  struct Case {
+    const char* name;
+    bool flag;  // the tutorial flag as the layer is made
+  };
+  // A layer made before the flag is set must not reach the player's inventory.
+  const Case cases[] = {{"by the tutorial scene", true}, {"with the flag still clear", false}};
+  for (const Case& c : cases) {
+    globals::fakeInventory()->amountForItem("cut-tail");
+    globals::fakeInventory()->useItem("cut-tail", 2);
+    ASSERT_EQ(globals::fakeInventory()->amountForItem("cut-tail"), 0) << c.name;
+    globals::setTutorial(c.flag);
+    ASSERT_NE(TutorialLayer::create(), nullptr) << c.name;
+    EXPECT_EQ(globals::fakeInventory()->amountForItem("cut-tail"), 2) << c.name;
+    EXPECT_EQ(real->amountForItem("cut-tail"), realCutTails) << c.name;
+    globals::setTutorial(false);
+  }
   startTutorial();
-  EXPECT_EQ(globals::fakeInventory()->amountForItem("cut-tail"), 2);
-  EXPECT_EQ(real->amountForItem("cut-tail"), realCutTails);
-  EXPECT_TRUE(item(1)->isEnabled());
+  EXPECT_TRUE(item(1)->isEnabled()) << "two cut tails again";
 }
 
 // --- The end
@@ -594,6 +611,25 @@ TEST_F(TutorialLayerTest, AfterTheLastPanelOneTouchAnywhereStartsOneRound) {
     tutorialScene->release();
     tutorialScene = nullptr;
   }
+}
+
+TEST_F(TutorialLayerTest, TheAutomaticPlayerFollowsThePromptsIntoARound) {
+  startTutorial();
+  AutoPlayer player(AutoPlayer::atFingerSpeed());
+  TutorialLayer* followed = tutorial;
+  followed->retain();
+  // Well past the end of the script at a person's pace.
+  for (int frame = 0; frame < 100 * 60; ++frame) {
+    player.step();
+    host.advanceFrames(1);
+    if (dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene())) break;
+  }
+  EXPECT_NE(dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene()), nullptr);
+  EXPECT_EQ(followed->getPathsDone(), 2);
+  EXPECT_EQ(followed->getScoringsDone(), 2);
+  EXPECT_TRUE(followed->isFinished());
+  EXPECT_TRUE(reports.assertions().empty());
+  followed->release();
 }
 
 // --- Pausing
