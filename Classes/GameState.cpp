@@ -5,8 +5,6 @@
 
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -226,9 +224,9 @@ Score* GameState::getScore() {
 
 void GameState::clear() {
   record_ = Record();
-  if (removeStorage() || !roost::FileSystem::current()->isFileExist(path())) return;
-  // A file that stays would offer the round again at the next start, and count
-  // it a second time.
-  roost::log("GameState: cannot delete %s; the empty round is written over it", path().c_str());
+  // The empty round is written before the file is deleted: a file that stays
+  // (it cannot be deleted) would otherwise offer the round again at the next
+  // start, and count it a second time.
   saveToFile();
+  removeStorage();
 }

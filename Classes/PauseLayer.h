@@ -51,6 +51,9 @@ class PauseLayer : public roost::Layer {
 
   GradientLayer* getBackground() const { return background_; }
   roost::Menu* getMenu() const { return menu_; }
+  GOButton* getRestartButton() const { return restartButton_; }
+  GOButton* getHomeButton() const { return homeButton_; }
+  GOButton* getResumeButton() const { return resumeButton_; }
 
  protected:
   PauseLayer();
@@ -65,4 +68,7 @@ class PauseLayer : public roost::Layer {
   PausableDelegate delegate_;
   GradientLayer* background_ = nullptr;  // a child
   roost::Menu* menu_ = nullptr;          // a child
+  GOButton* restartButton_ = nullptr;    // in the menu
+  GOButton* homeButton_ = nullptr;
+  GOButton* resumeButton_ = nullptr;
 };

@@ -26,16 +26,25 @@ constexpr int kFrameHeight = 480;
 constexpr int kTapTouchId = 1;
 
 // The scripted inputs due just before frame `frame` (from 1), in their order.
-void deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost* host) {
+// Answers whether the window is closed then.
+bool deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost* host) {
+  bool close = false;
   for (const ScriptedInput& input : options.inputs) {
     if (input.frame != frame) continue;
-    if (input.kind == ScriptedInput::Kind::Back) {
-      host->pressBack();
-    } else {
-      host->touchDown(kTapTouchId, {input.x, input.y});
-      host->touchUp(kTapTouchId, {input.x, input.y});
+    switch (input.kind) {
+      case ScriptedInput::Kind::Back:
+        host->pressBack();
+        break;
+      case ScriptedInput::Kind::Tap:
+        host->touchDown(kTapTouchId, {input.x, input.y});
+        host->touchUp(kTapTouchId, {input.x, input.y});
+        break;
+      case ScriptedInput::Kind::Close:
+        close = true;
+        break;
     }
   }
+  return close;
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point started) {
@@ -82,14 +91,13 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
     roost::Director* director = roost::Director::current();
     int framesRun = 0;
     for (int frame = 0; frame < options.frames && !director->hasEnded(); ++frame) {
-      if (quit_signal::requested()) {
-        // As closing the window: a running round is paused and saved first.
+      if (deliverInputs(options, frame + 1, &host) || quit_signal::requested()) {
+        // A running round is paused and saved first, as the window's close does.
         host.enterBackground();
         director->end();
         host.advanceFrames(1);
         break;
       }
-      deliverInputs(options, frame + 1, &host);
       if (player) player->step();
       const roost::CpuTimes before = roost::CpuTimes::now();
       host.advanceFrames(1);
@@ -108,7 +116,9 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
         thread += after.thread - before.thread;
       }
     }
-    if (!options.screenshot.empty() && !director->hasEnded()) {
+    if (director->hasEnded()) {
+      std::printf("perch: the game ended after %d frames\n", framesRun);
+    } else if (!options.screenshot.empty()) {
       if (roost::savePng(context->readPixels(), options.screenshot)) {
         std::printf("perch: frame %d written to %s\n", framesRun, options.screenshot.c_str());
       } else {
@@ -118,8 +128,7 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
     }
     if (options.stats) {
       const int measured = framesRun - 1;
-      std::printf("frames: %d of 1/60 s, %d x %d pixels\n", framesRun, kFrameWidth,
-                  kFrameHeight);
+      std::printf("frames: %d of 1/60 s, %d x %d pixels\n", framesRun, kFrameWidth, kFrameHeight);
       std::printf(
           "draw calls in the last frame: %u (per frame over the run: %u to %u, mean %.1f)\n",
           renderer->getDrawCallsLastFrame(), fewestCalls, mostCalls,

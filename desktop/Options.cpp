@@ -44,6 +44,15 @@ bool readTap(const std::string& text, ScriptedInput* input) {
   return true;
 }
 
+// "F": an input without a point before frame F.
+bool readKeyInput(const std::string& text, ScriptedInput::Kind kind, DesktopOptions* options) {
+  ScriptedInput input;
+  input.kind = kind;
+  if (!readPositiveInt(text, &input.frame)) return false;
+  options->inputs.push_back(input);
+  return true;
+}
+
 // A finite number of coins, not negative ("2.5" is one).
 bool readCoins(const std::string& text, std::optional<float>* value) {
   if (text.empty()) return false;
@@ -130,11 +139,11 @@ const std::vector<OptionRule>& rules() {
        }},
       {"--back", true,
        [](const std::string& v, DesktopOptions* o) {
-         ScriptedInput input;
-         input.kind = ScriptedInput::Kind::Back;
-         if (!readPositiveInt(v, &input.frame)) return false;
-         o->inputs.push_back(input);
-         return true;
+         return readKeyInput(v, ScriptedInput::Kind::Back, o);
+       }},
+      {"--close", true,
+       [](const std::string& v, DesktopOptions* o) {
+         return readKeyInput(v, ScriptedInput::Kind::Close, o);
        }},
       {"--moves", true,
        [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); }},
@@ -203,7 +212,7 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
     return false;
   }
   if (!options->inputs.empty() && options->frames == 0) {
-    *error = "--tap and --back need --frames N";
+    *error = "--tap, --back and --close need --frames N";
     return false;
   }
   return true;
@@ -223,6 +232,7 @@ const char* usageText() {
          "  --screenshot FILE.png   with --frames: write the last frame\n"
          "  --tap F:X,Y             with --frames: a tap at design point X,Y before frame F\n"
          "  --back F                with --frames: the back key before frame F\n"
+         "  --close F               with --frames: the window closes before frame F\n"
          "  --stats                 show (window; F3 switches) or print (--frames) draw calls\n"
          "                          and CPU time per frame\n"
          "  --channel NAME          distribution channel the host reports\n"
