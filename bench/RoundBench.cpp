@@ -266,7 +266,7 @@ class AppSession : public BenchSession {
   GameApp app_{7};
 };
 
-enum Screen { kMenu, kPause, kRoundOver, kStore, kSettings };
+enum Screen { kMenu, kPause, kRoundOver, kStore, kSettings, kTutorial };
 
 // Brings the session to `screen` and lets its animations end.
 bool openScreen(AppSession& session, Screen screen) {
@@ -289,6 +289,12 @@ bool openScreen(AppSession& session, Screen screen) {
     case kStore:
       if (!session.play()) return false;
       session.tap(session.round()->getStoreButton());
+      break;
+    case kTutorial:
+      // Its first slide on show: the panel, the cover with its holes and the
+      // sliding finger, waiting for the player.
+      session.tap(session.menu()->getTutorialButton());
+      session.settle(4.5f);
       break;
   }
   session.settle(1.5f);
@@ -316,6 +322,7 @@ BENCHMARK(BM_ScreenFrameDrawn)
     ->Arg(kRoundOver)
     ->Arg(kStore)
     ->Arg(kSettings)
+    ->Arg(kTutorial)
     ->Unit(benchmark::kMicrosecond);
 
 // From the launch (the settings read, the effects preloaded, the music started,
