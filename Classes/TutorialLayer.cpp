@@ -10,7 +10,6 @@
 #include "GOBoard.h"
 #include "GOButton.h"
 #include "GOClock.h"
-#include "GOItemBar.h"
 #include "GOItemStopWatch.h"
 #include "GOScorer.h"
 #include "GOString.h"
@@ -137,11 +136,6 @@ bool TutorialLayer::init() {
   finished_ = false;
   introSteps();
   return true;
-}
-
-const roost::Array* TutorialLayer::getItemArray() const {
-  const GOItemBar* bar = getGameLayer() ? getGameLayer()->getItemBar() : nullptr;
-  return bar ? bar->getItemArray() : nullptr;
 }
 
 // --- Fixed content

@@ -86,9 +86,6 @@ class TutorialLayer : public TutorialPresentationLayer,
   TutorialLayer() = default;
   bool init();
 
-  // The items of the play layer's bar.
-  const roost::Array* getItemArray() const override;
-
  private:
   using Callback = std::function<void()>;
   struct Beat {

@@ -9,6 +9,7 @@
 #include "GOBird.h"
 #include "GOBoard.h"
 #include "GOClock.h"
+#include "GOItemBar.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "Index2i.h"
@@ -352,6 +353,11 @@ void TutorialPresentationLayer::removeChildrenByTag(int tag) {
     node->runAction(util::actionWithCompletion(util::fadeOut(node, kRemovalDuration),
                                                [node] { node->removeFromParent(); }));
   }
+}
+
+const roost::Array* TutorialPresentationLayer::getItemArray() const {
+  const GOItemBar* bar = gameLayer_->getItemBar();
+  return bar ? bar->getItemArray() : nullptr;
 }
 
 roost::MenuItem* TutorialPresentationLayer::itemForIndex(int index) const {

@@ -34,8 +34,7 @@ class Sprite;
 // they are, and the masks' holes are in world coordinates. Panels, arrows and
 // fingers sit at z order 1, the masks at 0 between them and the play layer.
 //
-// Items are the play layer's item buttons (menu items); until the play layer
-// has an item bar there are none (getItemArray).
+// Items are the buttons of the play layer's item bar (menu items).
 class TutorialPresentationLayer : public roost::Layer {
  public:
   // Tags by role.
@@ -151,9 +150,8 @@ class TutorialPresentationLayer : public roost::Layer {
   TutorialPresentationLayer() = default;
   bool init();
 
-  // The item buttons of the play layer, top to bottom; null while the play
-  // layer has no item bar.
-  virtual const roost::Array* getItemArray() const { return nullptr; }
+  // The item buttons of the play layer's bar, top to bottom; null without a bar.
+  virtual const roost::Array* getItemArray() const;
 
  private:
   // Z order 1, the tag, hidden: an entrance action shows it, so that it never

@@ -9,6 +9,7 @@
 #include "GOBird.h"
 #include "GOBoard.h"
 #include "GOClock.h"
+#include "GOItemBar.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "Index2i.h"
@@ -20,6 +21,7 @@
 #include "TutorialItem.h"
 #include "TutorialTestSupport.h"
 #include "engine/actions/FiniteTimeAction.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/render/Sprite.h"
@@ -531,9 +533,14 @@ TEST_F(TutorialPresentationTest, ItemsAreFoundByTheirPlaceInTheBar) {
   host.advanceTime(1.0f);
   EXPECT_EQ(presentation->getActivations(), Lines{"stop-watch"});
 
-  // A play layer without an item bar has no items.
-  TutorialPresentationLayer* bare = TutorialPresentationLayer::create();
-  EXPECT_EQ(bare->itemForIndex(0), nullptr);
+  // Without a stand-in, the items are those of the play layer's bar.
+  TutorialPresentationLayer* plain = TutorialPresentationLayer::create();
+  const roost::Array* bar = plain->getGameLayer()->getItemBar()->getItemArray();
+  ASSERT_EQ(bar->count(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(plain->itemForIndex(i), bar->objectAtIndex(static_cast<size_t>(i))) << i;
+  }
+  EXPECT_EQ(plain->itemForIndex(3), nullptr);
   EXPECT_EQ(assertionSites(reports),
             Lines{"Classes/TutorialPresentationLayer function:itemForIndex"});
 }

@@ -28,9 +28,9 @@ roost::Rect squareAround(roost::Vec2 centre, float radius);
 // Equal to a hundredth of a point.
 bool sameRect(const roost::Rect& a, const roost::Rect& b);
 
-// The presentation layer with three item buttons (stop watch, cut tail, omni
-// egg, top to bottom) in a menu at the right edge of its play layer, standing
-// in for the play layer's item bar. Each activation is recorded by item key.
+// The presentation layer with three plain item buttons (stop watch, cut tail,
+// omni egg, top to bottom) in a menu over the play layer's item bar, in its
+// place: a tap is recorded by item key and has no effect on the round.
 class PresentationLayer : public TutorialPresentationLayer {
  public:
   static PresentationLayer* create();
