@@ -1,11 +1,13 @@
 // The game in the headless host. A round: the CPU time of a frame while groups
 // vanish with their particles (without drawing, and drawing offscreen), the
 // draw calls of a frame at rest and while scoring, and how many rounds a second
-// the automatic player gets through without drawing. The whole game from the
-// application's launch: the CPU time and draw calls of a frame of each screen
-// (menu, pause layer, round-over panel, store, settings), the time from the
-// launch to the first frame of the menu, and the automatic player's rounds a
-// second through the menu and the round-over panels.
+// the automatic player gets through without drawing. The store over the round:
+// a drawn frame with it open, and the time from opening it to its first drawn
+// frame. The whole game from the application's launch: the CPU time and draw
+// calls of a frame of each of its other screens (menu, pause layer, round-over
+// panel, settings), the time from the launch to the first frame of the menu,
+// and the automatic player's rounds a second through the menu and the
+// round-over panels.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -34,6 +36,7 @@
 #include "MenuLayer.h"
 #include "MenuScene.h"
 #include "ParticleSystemCache.h"
+#include "StoreLayer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/FileSystem.h"
@@ -194,18 +197,26 @@ void BM_ScoringFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// `body(session, drawing)` on a round drawn offscreen, one frame drawn.
 // Drawing needs the context before the first picture is loaded.
-void measureDrawnFrames(benchmark::State& state, bool layGroups) {
+template <class Body>
+void withDrawnRound(benchmark::State& state, GameMode mode, Body body) {
   OffscreenDrawing drawing;
   if (!drawing.ready()) {
     state.SkipWithError("no offscreen drawing context");
     return;
   }
-  RoundSession session(GAME_MODE_LEISURE);
+  RoundSession session(mode);
   drawing.install();
   session.host.advanceFrames(1);
-  measureFrames(state, session, &drawing,
-                layGroups ? layingGroups(session) : std::function<void(int)>());
+  body(session, drawing);
+}
+
+void measureDrawnFrames(benchmark::State& state, bool layGroups) {
+  withDrawnRound(state, GAME_MODE_LEISURE, [&](RoundSession& session, OffscreenDrawing& drawing) {
+    measureFrames(state, session, &drawing,
+                  layGroups ? layingGroups(session) : std::function<void(int)>());
+  });
 }
 
 void BM_ScoringFrameDrawn(benchmark::State& state) {
@@ -217,6 +228,37 @@ void BM_RestingFrameDrawn(benchmark::State& state) {
   measureDrawnFrames(state, false);
 }
 BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The store over the round, a frame drawn per iteration.
+void BM_StoreOpenFrameDrawn(benchmark::State& state) {
+  withDrawnRound(state, GAME_MODE_CLASSIC, [&](RoundSession& session, OffscreenDrawing& drawing) {
+    StoreLayer::create()->setDelegate(session.layer());
+    session.host.advanceFrames(1);
+    measureFrames(state, session, &drawing);
+  });
+}
+BENCHMARK(BM_StoreOpenFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// One iteration: the store made and put over the round, and its first frame
+// drawn, its sheet's frames read afresh each time (the round holds the
+// sheet's picture for its item bar).
+void BM_StoreOpeningToFirstFrame(benchmark::State& state) {
+  withDrawnRound(state, GAME_MODE_CLASSIC, [&](RoundSession& session, OffscreenDrawing&) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      roost::SpriteFrameCache::current().removeSpriteFramesFromFile(StoreLayer::kSheet);
+      state.ResumeTiming();
+      StoreLayer* store = StoreLayer::create();
+      store->setDelegate(session.layer());
+      session.host.advanceFrames(1);
+      state.PauseTiming();
+      store->resumeDelegate();
+      session.host.advanceFrames(1);
+      state.ResumeTiming();
+    }
+  });
+}
+BENCHMARK(BM_StoreOpeningToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One iteration is one round of the insane mode: the ready-go banner, twelve
 // moves at one touch event a frame, the nine seconds of the last clock and a
@@ -266,7 +308,7 @@ class AppSession : public BenchSession {
   GameApp app_{7};
 };
 
-enum Screen { kMenu, kPause, kRoundOver, kStore, kSettings, kTutorial };
+enum Screen { kMenu, kPause, kRoundOver, kSettings, kTutorial };
 
 // Brings the session to `screen` and lets its animations end.
 bool openScreen(AppSession& session, Screen screen) {
@@ -286,10 +328,6 @@ bool openScreen(AppSession& session, Screen screen) {
       clock->setElapse(clock->getDuration() - 0.01f);
       break;
     }
-    case kStore:
-      if (!session.play()) return false;
-      session.tap(session.round()->getStoreButton());
-      break;
     case kTutorial:
       // Its first slide on show: the panel, the cover with its holes and the
       // sliding finger, waiting for the player.
@@ -320,7 +358,6 @@ BENCHMARK(BM_ScreenFrameDrawn)
     ->Arg(kMenu)
     ->Arg(kPause)
     ->Arg(kRoundOver)
-    ->Arg(kStore)
     ->Arg(kSettings)
     ->Arg(kTutorial)
     ->Unit(benchmark::kMicrosecond);

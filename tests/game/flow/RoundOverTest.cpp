@@ -22,6 +22,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
+#include "support/CaseName.h"
 
 namespace flow_test {
 namespace {
@@ -148,7 +149,7 @@ const EndingCase kEndings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Endings, RoundOverTest, ::testing::ValuesIn(kEndings),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         roost::testing::CaseName());
 
 class RoundOverPanelTest : public FlowTest {
  protected:
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(WaysOut, RoundOverWayOutTest,
                                            WayOutCase{"PlayAgain", WayOutCase::PlayAgain, false},
                                            WayOutCase{"BackKeyPlaysAgain", WayOutCase::BackKey,
                                                       false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         roost::testing::CaseName());
 
 TEST_F(RoundOverPanelTest, TwoQuickTapsRunOneSceneChange) {
   tap(panel->getPlayAgainButton());

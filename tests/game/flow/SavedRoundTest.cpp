@@ -29,6 +29,7 @@
 #include "engine/base/Array.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "support/CaseName.h"
 
 namespace flow_test {
 namespace {
@@ -184,7 +185,7 @@ TEST_P(SavedRoundCountTest, ANewRoundCountsTheSavedOneOnce) {
 INSTANTIATE_TEST_SUITE_P(Ways, SavedRoundCountTest,
                          ::testing::Values(CountCase{"Restart", true},
                                            CountCase{"HomeThenPlay", false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         roost::testing::CaseName());
 
 TEST_F(SavedRoundTest, TheModeButtonSwitchesTheResumeOfferAndTheHistory) {
   globals::scoreHistory()->addScore(500);
@@ -336,7 +337,7 @@ TEST_P(OverlayButtonTest, APauseDuringThePulseKeepsOneOverlay) {
 INSTANTIATE_TEST_SUITE_P(Buttons, OverlayButtonTest,
                          ::testing::Values(OverlayButtonCase{"Pause", false},
                                            OverlayButtonCase{"Store", true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         roost::testing::CaseName());
 
 }  // namespace
 }  // namespace flow_test

@@ -26,12 +26,14 @@
 #include "TutorialScene.h"
 #include "engine/app/Application.h"
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/Menu.h"
 #include "engine/widgets/Label.h"
+#include "support/CaseName.h"
 
 namespace flow_test {
 namespace {
@@ -321,6 +323,61 @@ TEST_F(SceneFlowTest, TheModeButtonCyclesThroughTheModes) {
                                                                       : "ClassicMode"));
     EXPECT_TRUE(menu()->getMainMenu()->isTouchEnabled());
   }
+}
+
+struct ColumnCase {
+  const char* name;
+  bool reviewed;
+  size_t buttons;
+  roost::Vec2 at;
+  float padding;
+};
+
+void PrintTo(const ColumnCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MenuColumnTest : public FlowTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+// The earn-coins button joins the column only on a reviewed channel, and the
+// column moves down and closes up to make room for it.
+TEST_P(MenuColumnTest, TheColumnFollowsTheReviewOfTheChannel) {
+  const ColumnCase& c = GetParam();
+  if (c.reviewed) useAdsHost();
+  launch();
+  roost::Menu* column = menu()->getMainMenu();
+  ASSERT_EQ(column->getChildrenCount(), c.buttons);
+  EXPECT_EQ(column->getPosition(), c.at);
+  EXPECT_EQ(menu()->getEarnButton() != nullptr, c.reviewed);
+  // Laid out top to bottom, `padding` apart.
+  const auto* top = roost::objectAt<roost::Node>(column->getChildren(), 0);
+  const auto* next = roost::objectAt<roost::Node>(column->getChildren(), 1);
+  const float gap = top->getPosition().y - next->getPosition().y -
+                    (top->getContentSize().height + next->getContentSize().height) / 2;
+  EXPECT_NEAR(gap, c.padding, 1e-3f);
+  if (!c.reviewed) return;
+  tap(menu()->getEarnButton());
+  advance(kPulse);
+  EXPECT_EQ(hostApp.callsOf("showOffers"), 1);
+  EXPECT_TRUE(menu()->getMainMenu()->isTouchEnabled());
+  EXPECT_TRUE(menu()->getEarnButton()->getIsTouchEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, MenuColumnTest,
+                         ::testing::Values(ColumnCase{"NotReviewed", false, 3, {394, 240}, 10},
+                                           ColumnCase{"Reviewed", true, 4, {394, 220}, 5}),
+                         roost::testing::CaseName());
+
+TEST_F(SceneFlowTest, AStoredModeOutsideTheThreeIsReportedAndTheNextTapMendsIt) {
+  globals::gameSetting()->setGameMode(static_cast<GameMode>(5));
+  launch();
+  const std::vector<std::string> shown = reports.assertions();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].rfind("Classes/MenuLayer function:updateModeButtonUI line:", 0), 0u);
+  EXPECT_TRUE(menu()->getModeButton()->getIsTouchEnabled());
+  tap(menu()->getModeButton());
+  advance(kPulse);
+  EXPECT_TRUE(isKnownGameMode(globals::gameSetting()->getGameMode()));
 }
 
 class SettingsTest : public FlowTest {

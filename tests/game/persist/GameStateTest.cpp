@@ -11,6 +11,7 @@
 #include "Matrixi.h"
 #include "PersistTestSupport.h"
 #include "Score.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -150,6 +151,10 @@ struct RunOutCase {
   bool loadable;
 };
 
+void PrintTo(const RunOutCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class GameStateRunOutTest : public GameStateTest,
                             public ::testing::WithParamInterface<RunOutCase> {};
 
@@ -170,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, GameStateRunOutTest,
                          ::testing::Values(RunOutCase{"TimeLeft", 14.9f, true},
                                            RunOutCase{"RunOut", 15, false},
                                            RunOutCase{"PastItsEnd", 16, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         roost::testing::CaseName());
 
 TEST_F(GameStateTest, FailedSaveKeepsTheNewValuesInMemory) {
   std::filesystem::create_directory(file("round"));

@@ -33,7 +33,8 @@ void StoreTest::TearDown() {
 }
 
 void StoreTest::useChannel(const std::string& channel) {
-  hostApp = std::make_unique<RecordingHostApp>(channel);
+  hostApp = std::make_unique<roost::testing::RecordingHostApp>();
+  hostApp->channelName = channel;
   setHostApp(hostApp.get());
 }
 

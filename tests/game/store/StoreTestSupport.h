@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordingHostApp.h"
 #include "RoundTestSupport.h"
 #include "engine/math/Geometry.h"
 #include "engine/platform/Language.h"
+#include "support/RecordingHostApp.h"
 
 class StoreLayer;
 
@@ -47,7 +47,7 @@ class StoreTest : public round_test::RoundTest {
   void clearEffects();
   static void setMoney(float money);
 
-  std::unique_ptr<RecordingHostApp> hostApp;
+  std::unique_ptr<roost::testing::RecordingHostApp> hostApp;
   StoreLayer* store = nullptr;  // in the scene while open
 };
 
