@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,6 +187,11 @@ struct CheckpointParam {
   roost::LanguageType language;
 };
 
+void PrintTo(const CheckpointParam& param, std::ostream* os) {
+  *os << param.checkpoint.name << " at " << param.checkpoint.at << " s in "
+      << languageName(param.language);
+}
+
 class TutorialStepTest : public TutorialLayerTest,
                          public ::testing::WithParamInterface<CheckpointParam> {};
 
@@ -280,9 +286,9 @@ std::vector<Checkpoint> checkpoints() {
 
 std::vector<CheckpointParam> checkpointParams() {
   std::vector<CheckpointParam> params;
-  for (roost::LanguageType language :
-       {roost::LanguageType::English, roost::LanguageType::Chinese}) {
-    for (const Checkpoint& checkpoint : checkpoints()) params.push_back({checkpoint, language});
+  for (const Language& language : kLanguages) {
+    for (const Checkpoint& checkpoint : checkpoints())
+      params.push_back({checkpoint, language.type});
   }
   return params;
 }

@@ -83,11 +83,11 @@ class TutorialPresentationTest : public PresentationTest {
 // --- Panels
 
 class PanelTest : public TutorialPresentationTest,
-                  public ::testing::WithParamInterface<roost::LanguageType> {};
+                  public ::testing::WithParamInterface<Language> {};
 
 TEST_P(PanelTest, PanelsHoldTheTextOfTheirKeyInTheirColourAndPlace) {
   {
-    start(GetParam());
+    start(GetParam().type);
     Tutorial* texts = presentation->getTutorial();
     struct Case {
       const char* key;
@@ -137,12 +137,9 @@ TEST_P(PanelTest, PanelsHoldTheTextOfTheirKeyInTheirColourAndPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PanelTest,
-                         ::testing::Values(roost::LanguageType::English,
-                                           roost::LanguageType::Chinese),
-                         [](const ::testing::TestParamInfo<roost::LanguageType>& param) {
-                           return param.param == roost::LanguageType::Chinese ? "Chinese"
-                                                                              : "English";
+INSTANTIATE_TEST_SUITE_P(Languages, PanelTest, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& param) {
+                           return languageName(param.param.type);
                          });
 
 TEST_F(TutorialPresentationTest, AMissingTextShowsItsKeyOnOneLine) {

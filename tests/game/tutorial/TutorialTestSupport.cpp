@@ -23,6 +23,14 @@ const char* const kItemKeys[] = {"stop-watch", "cut-tail", "omni-egg"};
 
 }  // namespace
 
+const char* languageName(roost::LanguageType language) {
+  return language == roost::LanguageType::Chinese ? "Chinese" : "English";
+}
+
+void PrintTo(const Language& language, std::ostream* os) {
+  *os << languageName(language.type);
+}
+
 roost::Label* labelOf(const roost::Node* panel) {
   for (roost::Object* child : *panel->getChildren()) {
     if (auto* label = dynamic_cast<roost::Label*>(child)) return label;

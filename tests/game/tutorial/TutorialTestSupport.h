@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ namespace tutorial_test {
 
 using round_test::Cells;
 using round_test::Rows;
+
+// A language of the cases of a parameterised test, printed by its name.
+struct Language {
+  roost::LanguageType type;
+};
+inline constexpr Language kLanguages[] = {{roost::LanguageType::English},
+                                          {roost::LanguageType::Chinese}};
+const char* languageName(roost::LanguageType language);
+void PrintTo(const Language& language, std::ostream* os);
 
 // The text label of a panel; null when it has none.
 roost::Label* labelOf(const roost::Node* panel);
