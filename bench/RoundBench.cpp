@@ -302,7 +302,7 @@ class AppSession : public BenchSession {
   GameApp app_{7};
 };
 
-enum Screen { kMenu, kPause, kRoundOver, kSettings };
+enum Screen { kMenu, kPause, kRoundOver, kSettings, kTutorial };
 
 // Brings the session to `screen` and lets its animations end.
 bool openScreen(AppSession& session, Screen screen) {
@@ -322,6 +322,12 @@ bool openScreen(AppSession& session, Screen screen) {
       clock->setElapse(clock->getDuration() - 0.01f);
       break;
     }
+    case kTutorial:
+      // Its first slide on show: the panel, the cover with its holes and the
+      // sliding finger, waiting for the player.
+      session.tap(session.menu()->getTutorialButton());
+      session.settle(4.5f);
+      break;
   }
   session.settle(1.5f);
   return true;
@@ -347,6 +353,7 @@ BENCHMARK(BM_ScreenFrameDrawn)
     ->Arg(kPause)
     ->Arg(kRoundOver)
     ->Arg(kSettings)
+    ->Arg(kTutorial)
     ->Unit(benchmark::kMicrosecond);
 
 // From the launch (the settings read, the effects preloaded, the music started,

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Dictionary.h"
+
 namespace perch_fuzz {
 
 // Each target defines its own.
@@ -24,5 +26,21 @@ void require(bool condition, const char* what);
 
 // Writes the input as the file `name` in the working folder; answers its path.
 std::string writeInput(const uint8_t* data, size_t size, const std::string& name);
+
+// What every keyed list of entries (the store's catalogue, the tutorial's
+// texts) keeps whatever its file: a table, each entry an Item that carries its
+// own key, is found by it and has a line limit that is not negative. `check`
+// looks at each item further.
+template <class Item, class List, class Check>
+void requireKeyedItems(const List* list, Check check) {
+  require(list && list->getItemDict(), "no item table");
+  for (const auto& [key, object] : *list->getItemDict()) {
+    auto* item = dynamic_cast<Item*>(object);
+    require(item && item->getKey() == key, "an item named unlike its key");
+    require(item->getLineLimit() >= 0, "a negative line limit");
+    require(list->itemForKey(key) == item, "an item not found by its key");
+    check(*item);
+  }
+}
 
 }  // namespace perch_fuzz

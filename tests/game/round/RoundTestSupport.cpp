@@ -11,6 +11,7 @@
 #include "Localization.h"
 #include "PuzzleTestSupport.h"
 #include "RoundedRectangle.h"
+#include "TutorialPresentationLayer.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -23,8 +24,11 @@ void RoundTest::SetUpTestSuite() {
   ResourceTest::SetUpTestSuite();
   roost::AutoreleasePool pool;
   roost::SpriteFrameCache::current().addSpriteFramesWithFile(GameLayer::kStoreSheet);
-  for (const char* picture : {GameLayer::kBackgroundPicture, RoundedRectangle::kPicture,
-                              "Images/streak.png", GOItemBar::kPanelPicture}) {
+  // A round that is played again before the tutorial has been seen leads to
+  // the tutorial, with its mask's circle.
+  for (const char* picture :
+       {GameLayer::kBackgroundPicture, RoundedRectangle::kPicture, "Images/streak.png",
+        GOItemBar::kPanelPicture, TutorialPresentationLayer::kMaskCirclePicture}) {
     roost::TextureCache::current().addImage(picture);
   }
   util::localizedStringForKey(GameLayer::kNoPlaceKey);
