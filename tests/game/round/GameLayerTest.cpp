@@ -63,13 +63,6 @@ class GameLayerTest : public RoundTest {
     }
     return found;
   }
-  size_t tipSounds() const {
-    size_t count = 0;
-    for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-      count += path == kTipSound;
-    }
-    return count;
-  }
   bool touchRegistered() const {
     return roost::Director::current()->getTouchDispatcher().findTargetedHandler(layer) != nullptr;
   }
@@ -265,7 +258,7 @@ TEST_F(GameLayerTest, TheNoPlaceTipShowsForOneAndAHalfSecondsAndChangesNothingEl
   slide(kLastFour);
   ASSERT_EQ(boardColors(), kFull);
   ASSERT_EQ(tips().size(), 1u);
-  EXPECT_EQ(tipSounds(), 1u);
+  EXPECT_EQ(timesPlayed(kTipSound), 1u);
   const float scoreBefore = score();
   host.advanceFrames(1);
   EXPECT_TRUE(tips().front()->isVisible());
@@ -279,7 +272,7 @@ TEST_F(GameLayerTest, TheNoPlaceTipShowsForOneAndAHalfSecondsAndChangesNothingEl
   EXPECT_FALSE(layer->getPaused());
   EXPECT_FALSE(layer->getClock()->getPaused());
   EXPECT_GE(clock()->getElapse(), 1.0f) << "the clock kept running";
-  EXPECT_EQ(tipSounds(), 1u);
+  EXPECT_EQ(timesPlayed(kTipSound), 1u);
 }
 
 TEST_F(GameLayerTest, LeisureShowsInfinityWhileTheStringFitsAndRunsTheClockWhenNot) {
