@@ -80,20 +80,33 @@ void Blade::setDrainInterval(float interval) {
 
 void Blade::push(Vec2 point) {
   point = point * roost::contentScaleFactor();
+  // A point that is no number would stay at the front and stop the trail for good.
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   if (path_.empty()) {
     path_.insert(path_.begin(), point);
     return;
   }
   const Vec2 first = path_.front();
-  const float distance = first.distance(point);
+  // In doubles: the gap between two far points need not fit in a float.
+  const double dx = static_cast<double>(point.x) - first.x;
+  const double dy = static_cast<double>(point.y) - first.y;
+  const double distance = std::hypot(dx, dy);
   if (distance < kPointSpacing) {
     path_.insert(path_.begin(), point);
   } else {
-    // Whole steps of at most the spacing; the last one lands on the point.
-    const int steps = static_cast<int>(distance / kPointSpacing) + 1;
-    const Vec2 step = (point - first) * (1.0f / static_cast<float>(steps));
-    for (int i = 1; i <= steps; ++i) {
-      path_.insert(path_.begin(), first + step * static_cast<float>(i));
+    // Whole steps of at most the spacing; the last one lands on the point. Of a
+    // far jump only the newest pointLimit steps are made: the rest would be
+    // trimmed at once.
+    const double steps = std::floor(distance / kPointSpacing) + 1;
+    const auto limit = static_cast<size_t>(pointLimit_);
+    const size_t made = steps < static_cast<double>(limit) ? static_cast<size_t>(steps) : limit;
+    path_.resize(std::min(path_.size(), limit - made));
+    path_.insert(path_.begin(), made, point);
+    // Front first: the newest step is the point itself.
+    for (size_t k = 1; k < made; ++k) {
+      const double along = (steps - static_cast<double>(k)) / steps;
+      path_[k] =
+          Vec2(static_cast<float>(first.x + dx * along), static_cast<float>(first.y + dy * along));
     }
   }
   if (path_.size() > static_cast<size_t>(pointLimit_)) {

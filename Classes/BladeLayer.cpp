@@ -56,11 +56,17 @@ Blade* BladeLayer::bladeForTouch(const Touch* touch) const {
   return found == blades_.end() ? nullptr : found->second.blade.get();
 }
 
+void BladeLayer::touchInputDidStop() {
+  while (!blades_.empty()) endTrail(blades_.begin()->first);
+}
+
 void BladeLayer::endTrails(Set* touches) {
-  for (roost::Object* object : *touches) {
-    auto found = blades_.find(static_cast<const Touch*>(object));
-    if (found == blades_.end()) continue;
-    found->second.blade->autoCleanup();
-    blades_.erase(found);
-  }
+  for (roost::Object* object : *touches) endTrail(static_cast<const Touch*>(object));
+}
+
+void BladeLayer::endTrail(const Touch* touch) {
+  auto found = blades_.find(touch);
+  if (found == blades_.end()) return;
+  found->second.blade->autoCleanup();
+  blades_.erase(found);
 }

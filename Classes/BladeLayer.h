@@ -19,7 +19,8 @@ class Touch;
 // same touches.
 //
 // A trail starts where its touch begins, follows its moves, and after the
-// touch ends (or is cancelled) drains away and removes itself.
+// touch ends (or is cancelled, or the layer stops hearing touches) drains away
+// and removes itself.
 class BladeLayer : public roost::Layer {
  public:
   static constexpr const char* kTrailTexture = "Images/streak.png";
@@ -36,6 +37,9 @@ class BladeLayer : public roost::Layer {
   void touchesEnded(roost::Set* touches) override;
   // A cancelled touch's trail drains away as an ended one's does.
   void touchesCancelled(roost::Set* touches) override;
+  // Touch input off (a pause, the end of a round): the fingers still down will
+  // not be heard again, so their trails drain away as cancelled ones do.
+  void touchInputDidStop() override;
 
   // The trail of a touch that is still down, or null.
   Blade* bladeForTouch(const roost::Touch* touch) const;
@@ -47,6 +51,7 @@ class BladeLayer : public roost::Layer {
 
  private:
   void endTrails(roost::Set* touches);
+  void endTrail(const roost::Touch* touch);
 
   struct Trail {
     // Held so that the touch's address cannot come back as another touch's

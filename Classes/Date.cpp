@@ -7,8 +7,8 @@ namespace util {
 
 namespace {
 
-int32_t systemSeconds() {
-  return static_cast<int32_t>(std::time(nullptr));
+int64_t systemSeconds() {
+  return static_cast<int64_t>(std::time(nullptr));
 }
 
 Date::TimeSource& timeSource() {

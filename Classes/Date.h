@@ -5,16 +5,17 @@
 
 namespace util {
 
-// A point in time: whole seconds since 1970-01-01 00:00 UTC.
+// A point in time: whole seconds since 1970-01-01 00:00 UTC, in 64 bits so
+// that dates after January 2038 stay in order.
 class Date {
  public:
-  using TimeSource = std::function<int32_t()>;
+  using TimeSource = std::function<int64_t()>;
 
   // The current time, from the time source.
   Date();
-  explicit Date(int32_t seconds) : seconds_(seconds) {}
+  explicit Date(int64_t seconds) : seconds_(seconds) {}
 
-  int32_t getSeconds() const { return seconds_; }
+  int64_t getSeconds() const { return seconds_; }
 
   bool operator<(const Date& other) const { return seconds_ < other.seconds_; }
   bool operator==(const Date& other) const { return seconds_ == other.seconds_; }
@@ -24,7 +25,7 @@ class Date {
   static TimeSource setTimeSource(TimeSource source);
 
  private:
-  int32_t seconds_;
+  int64_t seconds_;
 };
 
 }  // namespace util

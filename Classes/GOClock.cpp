@@ -143,11 +143,15 @@ void GOClock::setInfinity(bool on, bool force) {
   if (infinity_) {
     scheduler_->unschedule(this, kTickKey);
   } else {
-    // A clock that is not running yet starts ticking when it enters; a paused
-    // one keeps the scheduler's pause mark, which wins over this flag.
-    scheduler_->schedule(
-        this, kTickKey, [this](float elapsed) { update(elapsed); }, kTickInterval, !isRunning());
+    startTickInterval();
   }
+}
+
+void GOClock::startTickInterval() {
+  // A clock that is not running yet starts ticking when it enters; a paused
+  // one keeps the scheduler's pause mark, which wins over this flag.
+  scheduler_->schedule(
+      this, kTickKey, [this](float elapsed) { update(elapsed); }, kTickInterval, !isRunning());
 }
 
 void GOClock::reset() {
@@ -155,6 +159,9 @@ void GOClock::reset() {
   clock_->setElapse(0);
   if (delegate_) delegate_->clockDidReset(this);
   canRemind_ = true;
+  // The tick's old phase would count a whole second for the part of one that
+  // was left when the move ended.
+  if (!infinity_) startTickInterval();
   update(0);
 }
 

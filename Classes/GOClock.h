@@ -78,8 +78,8 @@ class GOClock : public roost::Node, public Pausable {
   // Shows the infinity sign and stops ticking (on), or ticks again (off).
   // Without `force` nothing happens when `on` is the current state.
   void setInfinity(bool on, bool force = false);
-  // Nothing elapsed, the delegate told, the reminder re-armed. A paused clock
-  // stays paused.
+  // Nothing elapsed, the delegate told, the reminder re-armed, and a whole
+  // second to the next tick. A paused clock stays paused.
   void reset();
   // True while less than the delegate's remind time is left but not nothing;
   // always false without a delegate.
@@ -92,6 +92,8 @@ class GOClock : public roost::Node, public Pausable {
 
  private:
   static roost::Sprite* frameSprite(const char* frame);
+  // The next tick one interval from now.
+  void startTickInterval();
 
   Clock* clock_ = nullptr;
   bool infinity_ = false;

@@ -1,5 +1,9 @@
 #include "GOScorer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "ActionUtil.h"
 #include "CallBlock.h"
 #include "Color.h"
@@ -40,9 +44,11 @@ constexpr float kTotalPulseScale = 1.1f;
 
 constexpr roost::Color3B kWhite{255, 255, 255};
 
-// Digits of the score taken as a non-negative whole number; 1 for 0.
+// Digits of the score taken as a non-negative whole number; 1 for 0. Counted
+// without a cast to an integer type, which a score from a file could overflow;
+// clamped so that no value runs the count for ever.
 int digitCount(float value) {
-  long long whole = value > 0 ? static_cast<long long>(value) : 0;
+  double whole = value > 0 ? std::floor(std::min(value, std::numeric_limits<float>::max())) : 0;
   int digits = 1;
   while (whole >= 10) {
     whole /= 10;

@@ -179,23 +179,34 @@ void GameLayer::registerWithTouchDispatcher() {
 }
 
 bool GameLayer::touchBegan(roost::Touch* touch) {
+  if (drawingTouch_) return false;
   Index2i* cell = board_->birdIndexFromTouch(touch);
   if (!cell) return false;
+  drawingTouch_ = touch;
   slidingPath_->tryColorIndex(cell);
   return true;
 }
 
 void GameLayer::touchMoved(roost::Touch* touch) {
+  if (touch != drawingTouch_.get()) return;
   if (Index2i* cell = board_->birdIndexFromTouch(touch)) slidingPath_->tryColorIndex(cell);
 }
 
-void GameLayer::touchEnded(roost::Touch* /*touch*/) {
+void GameLayer::touchEnded(roost::Touch* touch) {
+  if (touch != drawingTouch_.get()) return;
+  drawingTouch_ = nullptr;
   if (!slidingPath_->valid()) return;
   scorer_->score(eliminationMode_->eliminationPaths());
 }
 
-void GameLayer::touchCancelled(roost::Touch* /*touch*/) {
+void GameLayer::touchCancelled(roost::Touch* touch) {
+  if (touch != drawingTouch_.get()) return;
+  drawingTouch_ = nullptr;
   slidingPath_->cancelSliding();
+}
+
+void GameLayer::touchInputDidStop() {
+  if (drawingTouch_) touchCancelled(drawingTouch_.get());
 }
 
 void GameLayer::onEnter() {
@@ -214,7 +225,9 @@ void GameLayer::scorerWillBeginScoring(GOScorer* /*scorer*/) {
 void GameLayer::scorerDidFinishScoring(GOScorer* /*scorer*/) {
   clock_->reset();
   enableClock(true);
-  const bool fits = MoveChecker::willBoardContainString(board_, string_);
+  // The next path may already be under the finger (touches stay on while
+  // scoring); its cells are the string's room, not taken.
+  const bool fits = MoveChecker::willBoardContainString(board_, string_, slidingPath_->getPath());
   if (!fits) tipNoPlace();
   if (isGameModeLeisure()) clock_->setInfinity(fits, false);
 }

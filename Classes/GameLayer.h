@@ -3,6 +3,8 @@
 #include "GOClockDelegate.h"
 #include "GOScorerDelegate.h"
 #include "Pausable.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
 class BladeLayer;
@@ -105,10 +107,14 @@ class GameLayer : public roost::Layer,
 
   // One touch at a time, priority 0, not swallowed: the finger trail sees it too.
   void registerWithTouchDispatcher() override;
+  // The board's one path belongs to one finger: while a touch draws it, other
+  // touches are refused, and only that touch's end or cancel ends the path.
   bool touchBegan(roost::Touch* touch) override;
   void touchMoved(roost::Touch* touch) override;
   void touchEnded(roost::Touch* touch) override;
   void touchCancelled(roost::Touch* touch) override;
+  // Touches off with a finger still drawing: its path is cancelled.
+  void touchInputDidStop() override;
 
   // Shows the ready-go banner the first time the layer is entered.
   void onEnter() override;
@@ -132,4 +138,7 @@ class GameLayer : public roost::Layer,
   GOReminder* reminder_ = nullptr;
   BladeLayer* bladeLayer_ = nullptr;
   roost::TouchDispatcher* touchDispatcher_ = nullptr;
+  // The touch that draws the path, held so that its address cannot come back
+  // as another touch's.
+  roost::RefPtr<roost::Touch> drawingTouch_;
 };

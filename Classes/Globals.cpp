@@ -100,6 +100,11 @@ Inventory* inventory() {
     if (!shared.fakeInventory) roost::assignRetained(shared.fakeInventory, FakeInventory::create());
     return shared.fakeInventory;
   }
+  return realInventory();
+}
+
+Inventory* realInventory() {
+  Instances& shared = instances();
   if (!shared.inventory) {
     roost::assignRetained(shared.inventory, Inventory::create(Inventory::kFileName));
   }

@@ -40,6 +40,9 @@ ScoreHistory* scoreHistory();
 // The real inventory (file "inventory"), or the fake one while the tutorial flag
 // is set. The two are separate instances, each made on first use.
 Inventory* inventory();
+// The real inventory whatever the tutorial flag says: for coins that are the
+// player's in any case (those the host app reports from its offers wall).
+Inventory* realInventory();
 
 // The price of each item, fixed in the program.
 PriceCatalog* priceCatalog();

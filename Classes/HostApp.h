@@ -21,7 +21,7 @@ class HostApp {
   virtual bool hideAd() = 0;
   virtual bool showOffers() = 0;
   // The host reports the coins earned on the offers wall afterwards, on any
-  // thread, through the offers callback (see HostBridge.h).
+  // thread, through earnMoneyFromHost (HostBridge.h).
   virtual bool updatePoints() = 0;
 
   virtual std::optional<std::string> getChannelName() = 0;

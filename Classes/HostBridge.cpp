@@ -1,16 +1,22 @@
 #include "HostBridge.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
 
+#include "Globals.h"
 #include "HostApp.h"
+#include "Inventory.h"
 #include "engine/base/Log.h"
+#include "engine/scheduler/MainThreadQueue.h"
 
 namespace {
 
+// Touched on the main thread only.
 struct BridgeState {
   HostApp* host = nullptr;
   std::optional<bool> reviewed;
@@ -30,21 +36,22 @@ bool reviewTableValue(const std::string& channel) {
   return found != table.end() && found->second;
 }
 
-// A decimal integer, or 0 for text that is no number or does not fit an int
-// (an overflowing value must not pass as a high version code).
+// The text as a decimal integer, blanks around it allowed; 0 for anything else:
+// text with other characters ("12abc" is no version code), and values beyond
+// int (an overflowing value must not pass as a high version code).
 int decimalOrZero(const std::string& text) {
-  if (text.empty()) return 0;
   errno = 0;
   char* end = nullptr;
-  long value = std::strtol(text.c_str(), &end, 10);
+  const long value = std::strtol(text.c_str(), &end, 10);
   if (end == text.c_str() || errno == ERANGE || value > INT_MAX || value < INT_MIN) return 0;
-  return static_cast<int>(value);
+  while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+  return *end == '\0' ? static_cast<int>(value) : 0;
 }
 
 bool computeReviewed() {
-  std::string channel = getChannelName();
-  int online = decimalOrZero(getOnlineValue(channel));
-  int versionCode = getVersionCode();
+  const std::string channel = getChannelName();
+  const int online = decimalOrZero(getOnlineValue(channel));
+  const int versionCode = getVersionCode();
   if (online > 0 && versionCode > 0) return online >= versionCode;
   return reviewTableValue(channel);
 }
@@ -52,12 +59,25 @@ bool computeReviewed() {
 bool adsEnabled() {
   BridgeState& bridge = state();
   if (!bridge.adsEnabled) {
-    int csa = decimalOrZero(getOnlineValue("csa"));
-    int versionCode = getVersionCode();
+    const int csa = decimalOrZero(getOnlineValue("csa"));
+    const int versionCode = getVersionCode();
     bridge.adsEnabled =
         util::currentChannelHasReviewed() && csa >= 1 && versionCode >= 1 && csa >= versionCode;
   }
   return *bridge.adsEnabled;
+}
+
+bool acceptableCoinsFromHost(float amount) {
+  return std::isfinite(amount) && amount >= 0 && amount <= kMaxCoinsFromHost;
+}
+
+// Main thread.
+void creditCoinsFromHost(float amount) {
+  if (!acceptableCoinsFromHost(amount)) {
+    roost::log("coins from the host refused: %g", static_cast<double>(amount));
+    return;
+  }
+  globals::realInventory()->earnMoney(amount);
 }
 
 }  // namespace
@@ -113,7 +133,12 @@ bool isInStore() {
 }
 
 void updatePointsWhenInStore() {
-  if (util::currentChannelHasReviewed() && isInStore()) updatePoints();
+  // The store first: outside it the host is not asked anything.
+  if (isInStore() && util::currentChannelHasReviewed()) updatePoints();
+}
+
+void earnMoneyFromHost(float amount) {
+  roost::MainThreadQueue::current().post([amount] { creditCoinsFromHost(amount); });
 }
 
 bool util::currentChannelHasReviewed() {

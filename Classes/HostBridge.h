@@ -33,6 +33,18 @@ bool isInStore();
 // updatePoints() only on a reviewed channel while the store is open.
 void updatePointsWhenInStore();
 
+// The most coins one report of the host may bring; more is taken for a fault.
+constexpr float kMaxCoinsFromHost = 1000000;
+
+// The offers wall's callback: the host reports coins it has handed out. Safe
+// from any thread; the credit is posted to the main thread and made at the
+// start of the next frame, to the real inventory even while the tutorial's
+// stands in (the coins are the player's either way), so the store, when open,
+// hears of it as the inventory's delegate. An amount that is not a number,
+// negative or above kMaxCoinsFromHost is refused there with a log line and
+// changes nothing. The phone host's native method only forwards its amount here.
+void earnMoneyFromHost(float amount);
+
 namespace util {
 // Whether the channel counts as reviewed: computed on the first call, logged on
 // every call.

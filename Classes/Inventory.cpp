@@ -1,5 +1,6 @@
 #include "Inventory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -13,6 +14,14 @@
 namespace {
 
 constexpr const char* kSource = "Classes/Inventory";
+
+// Sums of fractions of a coin drift below the amount the player sees (ten
+// earnings of 0.7 make 6.99999905), so money and cost are compared in whole
+// hundredths of a coin.
+bool covers(float money, float cost) {
+  return std::round(static_cast<double>(money) * 100) >=
+         std::round(static_cast<double>(cost) * 100);
+}
 
 }  // namespace
 
@@ -73,22 +82,25 @@ void Inventory::setMoney(float money) {
 void Inventory::earnMoney(float amount) {
   ROOST_CHECK(amount >= 0, kSource, "earnMoney");
   if (amount == 0) return;
-  if (!std::isfinite(amount)) {
+  const float money = getMoney() + amount;
+  // Coins that are no number would make the file unreadable, and all with it.
+  if (!std::isfinite(amount) || !std::isfinite(money)) {
     roost::log("earnMoney: %f coins refused", static_cast<double>(amount));
     return;
   }
-  setMoney(getMoney() + amount);
+  setMoney(money);
   if (delegate_) delegate_->inventoryDidEarnMoney(this, amount);
 }
 
 bool Inventory::buyItemFromStore(const std::string& key, Store* store, int amount, float discount) {
-  ROOST_CHECK(amount >= 1, kSource, "buyItemFromStore");
-  ROOST_CHECK(discount >= 0 && discount <= 1, kSource, "buyItemFromStore");
+  if (!ROOST_CHECK(amount >= 1, kSource, "buyItemFromStore")) return false;
+  if (!ROOST_CHECK(discount >= 0 && discount <= 1, kSource, "buyItemFromStore")) return false;
   StoreItem* item = store ? store->itemForKey(key) : nullptr;
   if (!item) return false;
   const float cost = item->getPrice() * static_cast<float>(amount) * discount;
-  if (record_.money < cost) return false;
-  const float money = record_.money - cost;
+  if (!std::isfinite(cost) || !covers(record_.money, cost)) return false;
+  // What the rounding let through is no debt: 6.99999905 pays for 7.
+  const float money = std::max(record_.money - cost, 0.0f);
   auto found = record_.items.find(key);
   if (found != record_.items.end()) {
     found->second.setAmount(found->second.getAmount() + amount);

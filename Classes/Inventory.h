@@ -37,11 +37,13 @@ class Inventory : public util::Storage {
   // Not retained.
   virtual void setDelegate(InventoryDelegate* delegate) { delegate_ = delegate; }
   // Reports a negative amount. 0 does nothing; otherwise adds, saves and tells the
-  // delegate. An amount that is not a number is refused with a log line.
+  // delegate. An amount, or a new total, that is not a number is refused with a
+  // log line.
   virtual void earnMoney(float amount);
   // Pays price × amount × discount (1 is full price) from the money and adds the
   // units. False, with nothing changed, when the price is unknown or the money
-  // does not cover it. Reports an amount below 1 or a discount outside 0 to 1.
+  // does not cover it, compared in hundredths of a coin. An amount below 1 or a
+  // discount outside 0 to 1 is reported and answers false, changing nothing.
   virtual bool buyItemFromStore(const std::string& key, Store* store, int amount, float discount);
   // Takes `amount` units; false, with nothing changed, when there are too few.
   // Reports an amount below 1.

@@ -5,6 +5,7 @@
 #include "GOString.h"
 #include "Index2i.h"
 #include "Matrixi.h"
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -12,13 +13,20 @@ namespace {
 constexpr int kUsedMark = 0;
 }  // namespace
 
-bool MoveChecker::willBoardContainString(const GOBoard* board, const GOString* string) {
+bool MoveChecker::willBoardContainString(const GOBoard* board, const GOString* string,
+                                         const roost::Array* freeCells) {
   if (!board || !string || !board->getColorMatrix()) {
     roost::log("MoveChecker::willBoardContainString: no board or no string");
     return false;
   }
   const Matrixi* colors = board->getColorMatrix();
   Matrixi* scratch = Matrixi::create(colors->getWidth(), colors->getHeight(), colors->getData());
+  if (freeCells) {
+    for (roost::Object* object : *freeCells) {
+      const auto* cell = dynamic_cast<const Index2i*>(object);
+      if (cell && scratch->isValidIndex(cell)) scratch->setValue(kEmptyCell, cell);
+    }
+  }
   return checkMatrixWithMove(scratch, string->getSize());
 }
 

@@ -5,6 +5,10 @@ class GOString;
 class Index2i;
 class Matrixi;
 
+namespace roost {
+class Array;
+}
+
 // Answers whether a string of `move` birds can still be laid down: a chain of
 // `move` empty cells, each an orthogonal neighbour of the one before, no cell
 // twice. Any bird, omni included, blocks a chain.
@@ -18,7 +22,11 @@ class MoveChecker {
 
   // Whether the string, at its current size, can be laid on the board. The
   // search runs on a copy; the board's own matrix is never changed.
-  static bool willBoardContainString(const GOBoard* board, const GOString* string);
+  //
+  // `freeCells` (Index2i, may be null) count as empty: the path still under the
+  // finger shows its colours on the board but has not been laid.
+  static bool willBoardContainString(const GOBoard* board, const GOString* string,
+                                     const roost::Array* freeCells = nullptr);
 
   // Start cells are tried x outer, y inner; the first chain found ends the search.
   static bool checkMatrixWithMove(Matrixi* matrix, int move);

@@ -30,6 +30,10 @@ void packField(RecordPacker& out, int value) {
   out.pack(value);
 }
 
+void packField(RecordPacker& out, int64_t value) {
+  out.pack(value);
+}
+
 void packField(RecordPacker& out, float value) {
   packFloatForm<uint32_t>(out, 0xCA, value);
 }

@@ -93,6 +93,9 @@ inline void requireRecord(bool valid) {
 // Every form a field can take. All are declared before any is defined, since
 // they call each other through the element types.
 void packField(RecordPacker& out, int value);
+// In the smallest form that holds the value, as `int` is: the same bytes for
+// every value that fits 32 bits.
+void packField(RecordPacker& out, int64_t value);
 void packField(RecordPacker& out, float value);
 void packField(RecordPacker& out, double value);
 void packField(RecordPacker& out, const std::string& value);

@@ -13,7 +13,7 @@ namespace util {
 template <>
 struct RecordFields<Date> {
   static auto of(const Date& date) { return std::make_tuple(date.getSeconds()); }
-  static bool assign(Date& date, int32_t seconds) {
+  static bool assign(Date& date, int64_t seconds) {
     date = Date(seconds);
     return true;
   }

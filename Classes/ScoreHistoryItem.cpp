@@ -16,5 +16,5 @@ bool ScoreHistoryItem::operator==(const ScoreHistoryItem& other) const {
 }
 
 std::string ScoreHistoryItem::description() const {
-  return roost::formatString("%d, %d", value_, static_cast<int>(date_.getSeconds()));
+  return roost::formatString("%d, %lld", value_, static_cast<long long>(date_.getSeconds()));
 }

@@ -29,7 +29,7 @@ class ScoreHistoryItem : public roost::Object {
   bool operator<(const ScoreHistoryItem& other) const;
   bool operator==(const ScoreHistoryItem& other) const;
 
-  // "%d, %d" of value and seconds.
+  // Value and seconds, "100, 1700000000".
   std::string description() const;
 
  private:

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -22,6 +23,17 @@ bool readPositiveInt(const std::string& text, int* value) {
   long parsed = 0;
   if (!readLong(text, &parsed) || parsed <= 0 || parsed > 1000000000L) return false;
   *value = static_cast<int>(parsed);
+  return true;
+}
+
+// A finite number of coins, not negative ("2.5" is one).
+bool readCoins(const std::string& text, std::optional<float>* value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  float parsed = std::strtof(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(parsed) || parsed < 0) return false;
+  *value = parsed;
   return true;
 }
 
@@ -108,6 +120,8 @@ const std::vector<OptionRule>& rules() {
          o->onlineValues[v.substr(0, equals)] = v.substr(equals + 1);
          return true;
        }},
+      {"--offer-coins", true,
+       [](const std::string& v, DesktopOptions* o) { return readCoins(v, &o->offerCoins); }},
       {"--help", false,
        [](const std::string&, DesktopOptions* o) {
          o->help = true;
@@ -169,6 +183,7 @@ const char* usageText() {
          "  --channel NAME          distribution channel the host reports\n"
          "  --version-code N        app version code the host reports\n"
          "  --online KEY=VALUE      an online configuration value (repeatable)\n"
+         "  --offer-coins N         coins the offers wall reports at the next points update\n"
          "  --puzzle-demo [--moves N]  the rules in the terminal, no drawing\n"
          "  --help                  this text\n";
 }

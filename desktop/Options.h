@@ -26,6 +26,7 @@ struct DesktopOptions {
   std::string channel;                              // --channel NAME
   std::optional<int> versionCode;                   // --version-code N
   std::map<std::string, std::string> onlineValues;  // --online KEY=VALUE, repeatable
+  std::optional<float> offerCoins;                  // --offer-coins N, at the next updatePoints
 };
 
 // Fills `options` from the arguments; false with `error` set when an argument

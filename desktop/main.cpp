@@ -5,9 +5,11 @@
 #include <ctime>
 #include <string>
 
+#include "DesktopHostApp.h"
 #include "GameSetting.h"
 #include "Globals.h"
 #include "HeadlessRun.h"
+#include "HostBridge.h"
 #include "Options.h"
 #include "PuzzleDemo.h"
 #include "WindowHost.h"
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     std::printf("%s", usageText());
     return 0;
   }
+  // Lives to the end of main: every host call is made from within it.
+  DesktopHostApp host(options);
+  setHostApp(&host);
   if (options.puzzleDemo) {
     return runPuzzleDemo(options.seed.value_or(static_cast<long>(std::time(nullptr))),
                          options.moves);

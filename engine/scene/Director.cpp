@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/scheduler/MainThreadQueue.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace roost {
@@ -73,6 +74,9 @@ void Director::setNextScene() {
 }
 
 void Director::mainLoop(float dt) {
+  // First, and in every state: work handed over by other threads (coins a host
+  // reports, say) must not wait for the app to come back or be lost at the end.
+  MainThreadQueue::current().drain();
   if (endRequested_) {
     purge();
     ended_ = true;

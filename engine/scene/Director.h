@@ -18,14 +18,17 @@ class TouchDispatcher;
 // Runs the scenes and drives every frame.
 //
 // One frame step (`mainLoop`), in this order:
-//  1. running actions, then per-frame updates and timers, advance by dt
+//  1. the tasks posted to the main-thread queue run (MainThreadQueue), whatever
+//     the director's state;
+//  2. running actions, then per-frame updates and timers, advance by dt
 //     (unless the director is paused);
-//  2. a scene set by `runWithScene` or `replaceScene` takes over: the old one
+//  3. a scene set by `runWithScene` or `replaceScene` takes over: the old one
 //     leaves (and is cleaned up), the new one enters;
-//  3. the scene is drawn through the draw hook, if one is installed;
-//  4. the release pool is drained.
+//  4. the scene is drawn through the draw hook, if one is installed;
+//  5. the release pool is drained.
 // While animation is stopped (the app is in the background) a step does nothing
-// but drain the pool: no time passes for the game and nothing is drawn.
+// but run the posted tasks and drain the pool: no time passes for the game and
+// nothing is drawn. Purging leaves posted tasks queued.
 //
 // A transition is itself a scene: while it runs it owns the entering and the
 // leaving of the two scenes it joins (see TransitionScene).

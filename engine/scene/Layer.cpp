@@ -24,6 +24,7 @@ void Layer::registerWithTouchDispatcher() {
 
 void Layer::unregisterFromTouchDispatcher() {
   Director::current()->getTouchDispatcher().removeDelegate(this);
+  touchInputDidStop();
 }
 
 void Layer::onEnter() {

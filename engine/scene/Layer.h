@@ -31,6 +31,11 @@ class Layer : public Node,
 
   // Called when the layer must register for touches.
   virtual void registerWithTouchDispatcher();
+  // Called once the layer has stopped hearing touches (touch handling switched
+  // off while running, or the layer leaving the scene with it on). Touches that
+  // are still down then never end or cancel here; a layer that follows touches
+  // lets them go in this call as it would let cancelled ones go.
+  virtual void touchInputDidStop() {}
 
   bool touchBegan(Touch* /*touch*/) override { return false; }
 

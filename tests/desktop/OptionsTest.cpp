@@ -16,9 +16,11 @@ bool parse(std::vector<const char*> arguments, DesktopOptions* options, std::str
 TEST(DesktopOptionsTest, ReadsEveryOptionIntoItsField) {
   DesktopOptions options;
   std::string error;
-  ASSERT_TRUE(parse({"--lang", "zh", "--data", "saves", "--seed", "-12", "--frames", "120",
-                     "--screenshot", "out.png", "--stats", "--channel", "store", "--version-code",
-                     "31", "--online", "ad=on", "--online", "url=a=b"},
+  ASSERT_TRUE(parse({"--lang",   "zh",        "--data",   "saves",          "--seed",
+                     "-12",      "--frames",  "120",      "--screenshot",   "out.png",
+                     "--stats",  "--channel", "store",    "--version-code", "31",
+                     "--online", "ad=on",     "--online", "url=a=b",        "--offer-coins",
+                     "2.5"},
                     &options, &error))
       << error;
   EXPECT_EQ(options.language, roost::LanguageType::Chinese);
@@ -31,6 +33,7 @@ TEST(DesktopOptionsTest, ReadsEveryOptionIntoItsField) {
   EXPECT_EQ(options.versionCode, 31);
   EXPECT_EQ(options.onlineValues.at("ad"), "on");
   EXPECT_EQ(options.onlineValues.at("url"), "a=b");
+  EXPECT_EQ(options.offerCoins, 2.5f);
   EXPECT_FALSE(options.puzzleDemo);
 }
 
@@ -83,6 +86,9 @@ TEST(DesktopOptionsTest, RefusesWhatItCannotUse) {
       {{"--online", "=value"}, "bad value for --online: =value"},
       {{"--online", "novalue"}, "bad value for --online: novalue"},
       {{"--version-code", "-1"}, "bad value for --version-code: -1"},
+      {{"--offer-coins", "-5"}, "bad value for --offer-coins: -5"},
+      {{"--offer-coins", "nan"}, "bad value for --offer-coins: nan"},
+      {{"--offer-coins", "5coins"}, "bad value for --offer-coins: 5coins"},
       {{"--screenshot", "out.png"}, "--screenshot needs --frames N"},
       {{"--mode", "fast"}, "bad value for --mode: fast"},
       {{"--mode"}, "--mode needs a value"},

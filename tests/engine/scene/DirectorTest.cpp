@@ -10,6 +10,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/scheduler/MainThreadQueue.h"
 #include "support/EngineFixture.h"
 
 namespace roost {
@@ -167,6 +168,25 @@ TEST_F(DirectorTest, EndTearsDownAtTheNextFrame) {
   host.advanceFrames(1);
   EXPECT_TRUE(director->hasEnded());
   EXPECT_EQ(director->getRunningScene(), nullptr);
+}
+
+TEST_F(DirectorTest, PostedTasksRunFirstInEveryFrameStep) {
+  auto post = [this](const std::string& name) {
+    MainThreadQueue::current().post([this, name] { journal.note(name, "ran"); });
+  };
+  director->runWithScene(testing::ProbeScene::create("a", &journal));
+  post("first");
+  host.advanceFrames(1);
+  director->stopAnimation();  // in the background
+  post("background");
+  host.advanceFrames(1);
+  director->startAnimation();
+  director->end();
+  post("last");
+  host.advanceFrames(1);
+  EXPECT_THAT(journal.events,
+              ElementsAre("first ran @0", "a enter @0", "a entered @0", "background ran @1",
+                          "last ran @1", "a leaving @1", "a exit @1", "a cleanup @1"));
 }
 
 }  // namespace

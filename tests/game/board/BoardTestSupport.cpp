@@ -183,12 +183,17 @@ std::string stringColors(const GOString* string) {
   return colors;
 }
 
-void slideOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells) {
+void drawOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells) {
   if (cells.empty()) return;
   host.touchDown(1, board->birdPositionAtIndex(cells.front().first, cells.front().second));
   for (size_t k = 1; k < cells.size(); ++k) {
     host.touchMove(1, board->birdPositionAtIndex(cells[k].first, cells[k].second));
   }
+}
+
+void slideOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells) {
+  if (cells.empty()) return;
+  drawOver(host, board, cells);
   host.touchUp(1, board->birdPositionAtIndex(cells.back().first, cells.back().second));
 }
 

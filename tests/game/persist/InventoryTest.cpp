@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -35,12 +36,14 @@ class RecordingDelegate : public InventoryDelegate {
 
 class InventoryTest : public persist_test::PersistTest {
  protected:
-  // The catalogue lists only the stop watch, which the fixed prices put at 5 coins.
+  // The catalogue lists the stop watch and the cut tail, which the fixed prices
+  // put at 5 and 7 coins.
   void SetUp() override {
     const std::string catalogue = file("store.plist");
     std::ofstream(catalogue) << roost::testing::xmlPlist(
         "<dict><key>catalog</key><dict><key>stop-watch</key><dict>"
-        "<key>name</key><string>Stop watch</string></dict></dict></dict>");
+        "<key>name</key><string>Stop watch</string></dict><key>cut-tail</key><dict>"
+        "<key>name</key><string>Cut tail</string></dict></dict></dict>");
     store = Store::create(catalogue);
     store->retain();
   }
@@ -127,6 +130,73 @@ TEST_F(InventoryTest, BadPurchaseArgumentsAreReported) {
   ASSERT_EQ(reports.assertions().size(), 2u);
   for (const std::string& text : reports.assertions()) {
     EXPECT_EQ(text.rfind("Classes/Inventory function:buyItemFromStore line:", 0), 0u);
+  }
+}
+
+TEST_F(InventoryTest, CoinsCountInHundredthsAsTheStoreShowsThem) {
+  struct Savings {
+    const char* name;
+    std::vector<float> earnings;
+    bool buysSevenCoins;
+    float moneyAfter;
+  };
+  const std::vector<Savings> cases = {
+      // 0.7 added ten times is 6.99999905 as a float.
+      {"ten rounds of 140 points", std::vector<float>(10, 140 * 0.005f), true, 0},
+      {"a hundredth short", {6.99f}, false, 6.99f},
+      {"a little over", {7.004f}, true, 7.004f - 7}};
+  for (const Savings& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file(Inventory::kFileName));
+    Inventory* items = inventory();
+    for (float coins : c.earnings) items->earnMoney(coins);
+    EXPECT_EQ(items->buyItemFromStore("cut-tail", store, 1, 1), c.buysSevenCoins);
+    EXPECT_FLOAT_EQ(items->getMoney(), c.moneyAfter);
+    EXPECT_GE(items->getMoney(), 0.0f);
+    EXPECT_FLOAT_EQ(inventory()->getMoney(), c.moneyAfter);
+  }
+}
+
+TEST_F(InventoryTest, BadPurchasesAndEarningsChangeNothing) {
+  struct Change {
+    const char* name;
+    float money;
+    std::function<bool(Inventory*)> apply;  // the answer of a purchase, else false
+    size_t assertions;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float most = std::numeric_limits<float>::max();
+  const std::vector<Change> changes = {
+      {"amount -1", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, -1, 1); }, 1},
+      {"amount 0", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 0, 1); }, 1},
+      {"discount NaN", 100,
+       [this, nan](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, nan); }, 1},
+      {"discount 1.5", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, 1.5f); }, 1},
+      {"discount -0.5", 100,
+       [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, -0.5f); }, 1},
+      {"earning past the largest float", most,
+       [most](Inventory* i) {
+         i->earnMoney(most);
+         return false;
+       },
+       0}};
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    std::filesystem::remove(file(Inventory::kFileName));
+    Inventory* items = inventory();
+    items->setMoney(c.money);
+    items->amountForItem("stop-watch");
+    const std::string before = fileBytes(file(Inventory::kFileName));
+    EXPECT_FALSE(c.apply(items));
+    EXPECT_EQ(reports.assertions().size(), c.assertions);
+    EXPECT_EQ(items->getMoney(), c.money);
+    EXPECT_EQ(items->amountForItem("stop-watch"), 2);
+    EXPECT_EQ(fileBytes(file(Inventory::kFileName)), before);
+    EXPECT_EQ(inventory()->getMoney(), c.money) << "the file still loads";
   }
 }
 

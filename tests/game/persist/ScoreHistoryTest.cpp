@@ -29,7 +29,7 @@ class ScoreHistoryTest : public persist_test::PersistTest {
     return result;
   }
 
-  int32_t now = 1000;
+  int64_t now = 1000;
 };
 
 TEST_F(ScoreHistoryTest, EmptyHistoryAnswers) {
@@ -99,6 +99,23 @@ TEST_F(ScoreHistoryTest, EntriesComeBackFromTheFile) {
   ASSERT_EQ(values(loaded), (std::vector<int>{700, 500}));
   EXPECT_EQ(loaded->getScoreList()[0].getDate().getSeconds(), 3000);
   EXPECT_EQ(loaded->getScoreList()[1].getDate().getSeconds(), 1000);
+}
+
+TEST_F(ScoreHistoryTest, DatesPast2038KeepTheirOrderAndComeBackFromTheFile) {
+  const int64_t lastSecondOf32Bits = 2147483647;  // 2038-01-19 03:14:07 UTC
+  const int64_t dayLater = lastSecondOf32Bits + 86400;
+  ScoreHistory* scores = history();
+  now = lastSecondOf32Bits;
+  scores->addScore(100);
+  now = dayLater;
+  scores->addScore(100);
+  ScoreHistory* loaded = history();
+  for (const ScoreHistory* kept : {scores, loaded}) {
+    ASSERT_EQ(kept->getScoreList().size(), 2u);
+    EXPECT_EQ(kept->getScoreList()[0].getDate().getSeconds(), dayLater) << "the newer first";
+    EXPECT_EQ(kept->getScoreList()[1].getDate().getSeconds(), lastSecondOf32Bits);
+    EXPECT_EQ(kept->getScoreList()[0].description(), "100, 2147570047");
+  }
 }
 
 TEST_F(ScoreHistoryTest, ShortRecordKeepsTheDefaultsOfMissingFields) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BatchNodeCache.h"
@@ -316,9 +317,8 @@ TEST_F(GameLayerTest, PauseTakesAHalfDrawnPathOffAndResumeRestartsClockAndTouche
   startRound();
   skipReadyGo();
   setString("oooo");
+  draw({{0, 0}, {1, 0}});
   const GOBoard* board = layer->getBoard();
-  host.touchDown(1, board->birdPositionAtIndex(0, 0));
-  host.touchMove(1, board->birdPositionAtIndex(1, 0));
   layer->pause();
   layer->pause();
   EXPECT_EQ(boardColors(), kEmpty);
@@ -337,6 +337,170 @@ TEST_F(GameLayerTest, PauseTakesAHalfDrawnPathOffAndResumeRestartsClockAndTouche
   EXPECT_EQ(boardColors(),
             (Rows{".......", ".......", ".......", ".......", ".......", ".......", "oooo..."}));
 }
+
+// Names the instances of a table of cases after their `name`.
+template <class Case>
+std::string byName(const ::testing::TestParamInfo<Case>& entry) {
+  return entry.param.name;
+}
+
+// Where in the clock's second a path is laid: the next move still gets all of
+// its seconds, counted from the reset, and its reminder no earlier.
+struct LayCase {
+  const char* name;
+  float layAt;  // seconds into the move
+  Rows board;
+  std::string string;
+  Cells path;
+};
+
+class MoveTimeTest : public GameLayerTest, public ::testing::WithParamInterface<LayCase> {};
+
+TEST_P(MoveTimeTest, TheNextMoveHasItsFullTimeFromTheReset) {
+  const LayCase& c = GetParam();
+  startRound();
+  skipReadyGo();
+  setBoard(c.board);
+  setString(c.string);
+  host.advanceTime(c.layAt);
+  slide(c.path);
+  for (int frames = 0; layer->getClock()->getPaused() && frames < 120; ++frames) {
+    host.advanceFrames(1);
+  }
+  ASSERT_FALSE(layer->getClock()->getPaused()) << "scoring is over";
+  ASSERT_FLOAT_EQ(clock()->getElapse(), 0);
+
+  host.advanceTime(12.5f);
+  EXPECT_FLOAT_EQ(clock()->getElapse(), 12);
+  EXPECT_FALSE(layer->getReminder()->getMask()->isVisible()) << "3 s are still left";
+  host.advanceTime(2.0f);
+  EXPECT_FLOAT_EQ(clock()->getElapse(), 14);
+  EXPECT_FALSE(layer->isTimeUp());
+  host.advanceTime(0.55f);
+  EXPECT_TRUE(layer->isTimeUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lays, MoveTimeTest,
+                         ::testing::Values(LayCase{"NoGroupLateInTheSecond", 2.9f, kEmpty, "ogbp",
+                                                   kLastFour},
+                                           LayCase{"AGroupHalfWayThroughTheSecond", 2.5f,
+                                                   kTwoOrange, "oooo", kRowAfterTwo}),
+                         byName<LayCase>);
+
+// Room for one row of six at the bottom once the oranges have gone; nothing
+// else on the board is free, and no group is left.
+const Rows kOrangesBesideTheRoom = {"ogogogo", "bpbpbpb", "ogogogo", "bpbpbpb",
+                                    "ogogogo", "bpbpbpb", "oo....g"};
+
+class FitWhileDrawingTest : public GameLayerTest, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(FitWhileDrawingTest, ThePathUnderTheFingerDoesNotTakeTheRoomOfTheString) {
+  startRound(GetParam());
+  skipReadyGo();
+  setBoard(kOrangesBesideTheRoom);
+  setString("oooo");
+  slide(kRowAfterTwo);
+  ASSERT_EQ(boardColors().back(), "......g");
+  // While the label flies, the next path is begun over half of the room.
+  setString("ogbp");
+  host.advanceTime(0.2f);
+  draw({{0, 0}, {1, 0}, {2, 0}});
+  host.advanceTime(0.5f);
+  ASSERT_FLOAT_EQ(score(), 6) << "scoring is over";
+
+  EXPECT_TRUE(tips().empty());
+  EXPECT_EQ(timesPlayed(kTipSound), 0u);
+  EXPECT_EQ(layer->getClock()->getInfinity(), GetParam() == GAME_MODE_LEISURE);
+  const GOBoard* board = layer->getBoard();
+  host.touchMove(1, board->birdPositionAtIndex(3, 0));
+  host.touchUp(1, board->birdPositionAtIndex(3, 0));
+  EXPECT_EQ(boardColors().back(), "ogbp..g");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FitWhileDrawingTest,
+                         ::testing::Values(GAME_MODE_CLASSIC, GAME_MODE_LEISURE),
+                         [](const ::testing::TestParamInfo<GameMode>& entry) {
+                           return GAME_MODE_NAME(entry.param);
+                         });
+
+// What a second finger does while the first one draws (finger 1 holds the
+// path (0, 0), (1, 0), (2, 0) of "ogbp").
+struct SecondFingerCase {
+  const char* name;
+  std::pair<int, int> lands;
+  bool cancelled;
+};
+
+class SecondFingerTest : public GameLayerTest,
+                         public ::testing::WithParamInterface<SecondFingerCase> {};
+
+TEST_P(SecondFingerTest, LeavesTheFirstFingersPathAlone) {
+  const SecondFingerCase& c = GetParam();
+  startRound();
+  skipReadyGo();
+  setString("ogbp");
+  draw({{0, 0}, {1, 0}, {2, 0}});
+
+  const GOBoard* board = layer->getBoard();
+  const Vec2 lands = board->birdPositionAtIndex(c.lands.first, c.lands.second);
+  host.touchDown(2, lands);
+  host.touchMove(2, board->birdPositionAtIndex(3, 0));
+  if (c.cancelled) {
+    host.touchCancel(2, lands);
+  } else {
+    host.touchUp(2, lands);
+  }
+  EXPECT_EQ(boardColors().back(), "ogb....");
+  EXPECT_EQ(layer->getBladeLayer()->getActiveTrailCount(), 1u) << "its trail ends all the same";
+
+  host.touchMove(1, board->birdPositionAtIndex(3, 0));
+  host.touchUp(1, board->birdPositionAtIndex(3, 0));
+  EXPECT_EQ(boardColors().back(), "ogbp...") << "the first finger lays its path";
+  setString("oooo");
+  slide({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+  EXPECT_EQ(boardColors()[5], "oooo...") << "and the next touch is taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, SecondFingerTest,
+                         ::testing::Values(SecondFingerCase{"LiftsElsewhere", {5, 5}, false},
+                                           SecondFingerCase{
+                                               "LiftsNextToThePathsEnd", {3, 0}, false},
+                                           SecondFingerCase{"IsCancelled", {5, 5}, true}),
+                         byName<SecondFingerCase>);
+
+// Ways the round stops taking touches while a finger is on the board.
+struct StopCase {
+  const char* name;
+  GameMode mode;
+  float waitSeconds;  // for the clock to run out, or 0 to pause
+};
+
+class TrailOnStopTest : public GameLayerTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TrailOnStopTest, TheFingersTrailDrainsAwayWhenTouchesGoOff) {
+  const StopCase& c = GetParam();
+  startRound(c.mode);
+  skipReadyGo();
+  draw({{0, 0}, {2, 0}});
+  BladeLayer* trails = layer->getBladeLayer();
+  ASSERT_EQ(trails->getChildrenCount(), 1u);
+
+  if (c.waitSeconds > 0) {
+    host.advanceTime(c.waitSeconds);
+    ASSERT_TRUE(layer->isTimeUp());
+  } else {
+    layer->pause();
+  }
+  EXPECT_EQ(trails->getActiveTrailCount(), 0u);
+  host.advanceTime(2.0f);
+  EXPECT_EQ(trails->getChildrenCount(), 0u) << "the trail has drained away";
+  host.touchUp(1, layer->getBoard()->birdPositionAtIndex(2, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TrailOnStopTest,
+                         ::testing::Values(StopCase{"Paused", GAME_MODE_CLASSIC, 0},
+                                           StopCase{"TimeUp", GAME_MODE_INSANE, 9.5f}),
+                         byName<StopCase>);
 
 TEST_F(GameLayerTest, TheSceneHoldsOneLayerAndClearsTheTutorialFlag) {
   globals::setTutorial(true);

@@ -54,6 +54,10 @@ void RoundTest::setString(const std::string& colors) {
   layer->getString()->setColorArray(puzzle_test::colorsFromSymbols(colors));
 }
 
+void RoundTest::draw(const Cells& cells) {
+  board_test::drawOver(host, layer->getBoard(), cells);
+}
+
 void RoundTest::slide(const Cells& cells) {
   board_test::slideOver(host, layer->getBoard(), cells);
 }

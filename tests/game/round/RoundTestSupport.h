@@ -31,7 +31,9 @@ class RoundTest : public board_test::ResourceTest {
   // The board's colours (and a new elimination rule on them) and the string's.
   void setBoard(const Rows& rows);
   void setString(const std::string& colors);
-  // A finger down on the first cell, over the others in turn, up on the last.
+  // A finger down on the first cell and over the others in turn, left down.
+  void draw(const Cells& cells);
+  // The same, and the finger up on the last cell.
   void slide(const Cells& cells);
   Rows boardColors() const;
 

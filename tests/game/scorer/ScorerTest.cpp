@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,18 @@ TEST_F(GOScorerTest, TheTotalMakesRoomForEachNewDigit) {
   EXPECT_FLOAT_EQ(scorer->getScore()->getValue(), 0);
   EXPECT_EQ(total->getString(), "0");
   expectNear(image->getPosition(), {-21 - 8.4f, 6});
+}
+
+TEST_F(GOScorerTest, AnyFiniteScoreFromAFileGetsRoomForEveryDigitItShows) {
+  GOScorer* scorer = makeScorer(makeBoard());
+  // Past the largest whole number of 64 bits, up to the largest float.
+  for (float value : {1e19f, 3e38f, std::numeric_limits<float>::max()}) {
+    SCOPED_TRACE(value);
+    scorer->setScore(Score::create(value));
+    const std::string shown = scorer->getLabel()->getString();
+    EXPECT_GE(shown.size(), 19u);
+    EXPECT_FLOAT_EQ(scorer->getLabelWidth(), static_cast<float>(shown.size() + 1) * 8.4f);
+  }
 }
 
 }  // namespace

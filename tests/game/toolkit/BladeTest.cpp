@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "Blade.h"
@@ -114,6 +115,38 @@ TEST_F(BladeTest, ThePathKeepsOnlyTheNewestPoints) {
   // Steps of 25 / 3 pixels: the oldest kept point lies 49 of them back.
   EXPECT_NEAR(blade->getPath().back().x, 3000 - 49 * 25.0f / 3, 1e-2);
   EXPECT_EQ(blade->getStripVertexCount(), 98u);
+}
+
+TEST_F(BladeTest, FarJumpsKeepOnlyTheLimitAndPointsThatAreNoNumbersAreIgnored) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    Points pushed;
+    size_t kept;
+    Vec2 front;
+  };
+  const Case cases[] = {
+      {"a jump of a million pixels", {{0, 0}, {1e6f, 0}}, 50, {1e6f, 0}},
+      {"a jump of more steps than an int counts", {{0, 0}, {1e30f, 0}}, 50, {1e30f, 0}},
+      {"a first point that is not a number", {{nan, 0}, {5, 5}}, 1, {5, 5}},
+      {"an infinite jump", {{0, 0}, {inf, 0}, {3, 4}}, 2, {3, 4}},
+      {"a jump to no number", {{0, 0}, {0, nan}, {3, 4}}, 2, {3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Blade* blade = makeBlade(4, 50);
+    for (Vec2 point : c.pushed) blade->push(point);
+    const Points& path = blade->getPath();
+    EXPECT_EQ(path.size(), c.kept);
+    if (!path.empty()) {
+      EXPECT_NEAR(path.front().x, c.front.x, std::abs(c.front.x) * 1e-6f + kNear);
+      EXPECT_NEAR(path.front().y, c.front.y, kNear);
+    }
+    for (Vec2 point : path) EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+    EXPECT_LE(path.capacity(), 51u) << "no more points were ever held than the limit";
+    blade->removeFromParent();
+  }
 }
 
 TEST_F(BladeTest, TheStripNarrowsFromTheFingerToTheTail) {
