@@ -5,10 +5,13 @@
   folders and of the libraries that the folder's row of the table in
   engine/README.md lists under "may depend on", and standard or system headers;
   nothing outside engine/;
-- a file of the game (Classes/, flat) includes game and engine headers,
-  standard, system and library headers, and nothing of desktop/, tests/ or any
-  other folder, nor a test library;
-- Classes/README.md names every class of Classes/ in exactly one group.
+- a file of the game (Classes/, flat) includes headers of its own group and
+  what its group's row of the table in Classes/README.md lists under "may use"
+  (other groups, single files, engine folders or the whole engine, libraries),
+  and standard or system headers; nothing of desktop/, tests/ or any other
+  folder, nor a test library;
+- Classes/README.md names every class of Classes/ in exactly one group, and its
+  groups are the folders of tests/game/ (a group without files may lack one).
 
     tests/layering/check_includes.py [ROOT]
 
@@ -57,9 +60,14 @@ def library_of(header):
 def markdown_rows(path, first_column):
     """The rows of the table whose header starts with `first_column`, as lists of
     cells, with their line numbers."""
-    rows, in_table = [], False
+    return markdown_table(path, first_column)[1]
+
+
+def markdown_table(path, first_column):
+    """The header cells of that table and its rows."""
+    header, rows, in_table = [], [], False
     if not os.path.exists(path):
-        return rows
+        return header, rows
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.strip()
@@ -69,9 +77,11 @@ def markdown_rows(path, first_column):
             cells = [cell.strip() for cell in line.strip("|").split("|")]
             if not in_table:
                 in_table = cells[0] == first_column
+                if in_table and not header:
+                    header = cells
             elif not set(line) <= set("|-: "):
                 rows.append((number, cells))
-    return rows
+    return header, rows
 
 
 def read_engine_table(root, problems):
@@ -188,12 +198,105 @@ def check_engine(root, table, problems):
         problems.append(f"engine/README.md: the table lists {folder}/, which holds no sources")
 
 
-def check_game(root, problems):
+class Group:
+    def __init__(self, name, where):
+        self.name = name
+        self.where = where
+        self.files = set()
+        self.groups = set()  # other groups whose files it may include
+        self.single_files = set()  # files of other groups it may include
+        self.engine = set()  # engine folders, or ALL_OF_ENGINE
+        self.libraries = set()
+        self.uses_cell = ""
+
+
+ALL_OF_ENGINE = "the engine"
+
+
+def read_game_table(root, problems):
+    """The groups of Classes/README.md, each with its files and what it may use,
+    and the group of each file."""
+    header, rows = markdown_table(os.path.join(root, "Classes", "README.md"), "group")
+    if not rows:
+        problems.append("Classes/README.md: no table of groups, their files and what each may use")
+        return {}, {}
+    if "files" not in header or "may use" not in header:
+        problems.append('Classes/README.md: the table of groups needs the columns "files" and "may use"')
+        return {}, {}
+    files_column, uses_column = header.index("files"), header.index("may use")
+    groups, named_in = {}, {}
+    for number, cells in rows:
+        where = f"Classes/README.md:{number}"
+        if len(cells) <= max(files_column, uses_column):
+            problems.append(f"{where}: a row needs a group, its files and what it may use")
+            continue
+        group = Group(cells[0].strip("`"), where)
+        groups[group.name] = group
+        for name in BACKTICKED.findall(cells[files_column]):
+            group.files.add(name)
+            named_in.setdefault(name, []).append(group)
+        group.uses_cell = cells[uses_column]
+    # A row may name groups and files of rows below it.
+    for group in groups.values():
+        read_uses(group, group.uses_cell, groups, named_in, problems)
+    return groups, named_in
+
+
+def read_uses(group, cell, groups, named_in, problems):
+    uses = REMARK.sub("", cell)
+    for name in BACKTICKED.findall(uses):
+        if name.endswith("/"):
+            group.engine.add(name.rstrip("/"))
+        elif name in groups:
+            group.groups.add(name)
+        elif name in named_in:
+            group.single_files.add(name)
+        else:
+            problems.append(f'{group.where}: cannot read "`{name}`" (name a group, a file of '
+                            "another group or an engine folder as `name/`)")
+    for entry in BACKTICKED.sub("", uses).split(","):
+        entry = entry.strip()
+        if not entry:
+            continue
+        if entry == ALL_OF_ENGINE:
+            group.engine.add(ALL_OF_ENGINE)
+        elif any(entry == library for library, _ in LIBRARY_HEADERS):
+            group.libraries.add(entry)
+        else:
+            problems.append(f'{group.where}: cannot read "{entry}" (name groups and files in '
+                            f'backticks, "{ALL_OF_ENGINE}", or a library of '
+                            f"{', '.join(name for name, _ in LIBRARY_HEADERS)})")
+
+
+def check_game_groups(root, groups, named_in, problems):
+    game = os.path.join(root, "Classes")
+    classes = {os.path.splitext(name)[0] for name in os.listdir(game) if name.endswith(SOURCE_SUFFIXES)}
+    for name in sorted(classes - set(named_in)):
+        problems.append(f"Classes/README.md: {name} is in no group")
+    for name, where in sorted(named_in.items()):
+        if name not in classes:
+            problems.append(f"Classes/README.md: {name}, in {where[0].name}, is not a file of Classes/")
+        elif len(where) > 1:
+            problems.append(f"Classes/README.md: {name} is in more than one group: "
+                            f"{', '.join(group.name for group in where)}")
+    tests = os.path.join(root, "tests", "game")
+    folders = {name for name in os.listdir(tests) if os.path.isdir(os.path.join(tests, name))} \
+        if os.path.isdir(tests) else set()
+    for folder in sorted(folders - set(groups)):
+        problems.append(f"tests/game/{folder}/ is named after no group of Classes/README.md")
+    for name, group in sorted(groups.items()):
+        if group.files & classes and name not in folders:
+            problems.append(f"{group.where}: the group {name} has files but no tests/game/{name}/")
+
+
+def check_game(root, named_in, problems):
     game = os.path.join(root, "Classes")
     for source in sources(game):
         relative = os.path.relpath(source, root)
         if os.path.dirname(source) != game:
             problems.append(f"{relative}: the game is flat; its files lie in Classes/ itself")
+        owners = named_in.get(os.path.splitext(os.path.basename(source))[0], [])
+        group = owners[0] if len(owners) == 1 else None
         for number, angled, header in includes(source):
             where = f"{relative}:{number}"
             target = resolve(root, source, angled, header)
@@ -201,29 +304,21 @@ def check_game(root, problems):
                 library = library_of(header)
                 if library in TEST_LIBRARIES:
                     problems.append(f"{where}: the game uses the test library {library} (<{header}>)")
-            elif not target.startswith(("Classes/", "engine/")):
+                elif library and group and library not in group.libraries:
+                    problems.append(f"{where}: the group {group.name} may not use {library} (<{header}>)")
+            elif target.startswith("engine/"):
+                used = target.split("/")[1]
+                if group and ALL_OF_ENGINE not in group.engine and used not in group.engine:
+                    problems.append(f'{where}: the group {group.name} may not use engine/{used}/ ("{header}")')
+            elif target.startswith("Classes/") and os.path.dirname(target) == "Classes":
+                name = os.path.splitext(os.path.basename(target))[0]
+                other = named_in.get(name, [])
+                if group and len(other) == 1 and other[0] is not group \
+                        and other[0].name not in group.groups and name not in group.single_files:
+                    problems.append(f'{where}: the group {group.name} may not use {name} '
+                                    f'of the group {other[0].name} ("{header}")')
+            else:
                 problems.append(f'{where}: the game includes "{header}", which is neither the game\'s nor the engine\'s')
-
-
-def check_game_groups(root, problems):
-    game = os.path.join(root, "Classes")
-    classes = {os.path.splitext(name)[0] for name in os.listdir(game) if name.endswith(SOURCE_SUFFIXES)}
-    groups = {}
-    rows = markdown_rows(os.path.join(game, "README.md"), "group")
-    if not rows:
-        problems.append("Classes/README.md: no table of groups and their files")
-    for number, cells in rows:
-        if len(cells) < 2:
-            continue
-        for name in BACKTICKED.findall(cells[1]):
-            groups.setdefault(name, []).append(f"{cells[0]} (line {number})")
-    for name in sorted(classes - set(groups)):
-        problems.append(f"Classes/README.md: {name} is in no group")
-    for name, where in sorted(groups.items()):
-        if name not in classes:
-            problems.append(f"Classes/README.md: {name}, in {where[0]}, is not a file of Classes/")
-        elif len(where) > 1:
-            problems.append(f"Classes/README.md: {name} is in more than one group: {', '.join(where)}")
 
 
 def check(root):
@@ -231,8 +326,9 @@ def check(root):
     table = read_engine_table(root, problems)
     check_table_cycles(table, problems)
     check_engine(root, table, problems)
-    check_game(root, problems)
-    check_game_groups(root, problems)
+    groups, named_in = read_game_table(root, problems)
+    check_game_groups(root, groups, named_in, problems)
+    check_game(root, named_in, problems)
     return problems
 
 

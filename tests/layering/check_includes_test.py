@@ -27,10 +27,12 @@ ENGINE_README = """\
 GAME_README = """\
 # The game
 
-| group | files | may use |
-|---|---|---|
-| board | `Board` | the engine |
-| items | to come | |
+| group | what it holds | files | may use |
+|---|---|---|---|
+| `puzzle` | grid values | `Grid` | `base/` |
+| `board` | the board | `Board` | `puzzle`, `Price`, the engine, msgpack |
+| `store` | prices and coins | `Price`, `Coins` | `base/` (not `Board`: a remark) |
+| `items` | to come | | `board` |
 """
 
 CLEAN_TREE = {
@@ -43,14 +45,20 @@ CLEAN_TREE = {
     "engine/render/Renderer.h": '#include "engine/node/Node.h"\n',
     "engine/render/Renderer.cpp": '#include "Renderer.h"\n#include <GLES2/gl2.h>\n#  include <SDL.h>\n',
     "Classes/README.md": GAME_README,
-    "Classes/Board.h": '#include <msgpack.hpp>\n#include "engine/render/Renderer.h"\n',
+    "Classes/Grid.h": '#include <vector>\n#include "engine/base/Object.h"\n',
+    "Classes/Board.h": '#include <msgpack.hpp>\n#include "engine/render/Renderer.h"\n#include "Grid.h"\n#include "Price.h"\n',
     "Classes/Board.cpp": '#include "Board.h"\n',
+    "Classes/Price.h": '#include "engine/base/Object.h"\n',
+    "Classes/Coins.h": '#include "Price.h"\n',
     "desktop/Options.h": "",
     "tests/support/Fixture.h": "",
+    "tests/game/puzzle/GridTest.cpp": '#include "Grid.h"\n',
+    "tests/game/board/BoardTest.cpp": '#include "Board.h"\n',
+    "tests/game/store/CoinsTest.cpp": '#include "Coins.h"\n',
 }
 
-# What breaks a rule: the file written into the clean tree, its text, and the
-# report expected.
+# What breaks a rule: the file written into the clean tree (or taken out of it,
+# for a text of None), its text, and the report expected.
 CASES = [
     ("an engine folder outside its row", "engine/base/Object.cpp",
      '#include "engine/math/Geometry.h"\n', "engine/base/Object.cpp:1: base/ may not depend on math/"),
@@ -81,9 +89,28 @@ CASES = [
     ("a game file in no group", "Classes/Clock.h",
      "", "Classes/README.md: Clock is in no group"),
     ("a group naming no file", "Classes/README.md",
-     GAME_README.replace("to come", "`Item`"), "Item, in items"),
+     GAME_README.replace("to come | |", "to come | `Item` |"), "Item, in items"),
     ("a file in two groups", "Classes/README.md",
-     GAME_README.replace("to come", "`Board`"), "Board is in more than one group"),
+     GAME_README.replace("`Price`, `Coins` |", "`Price`, `Coins`, `Board` |"),
+     "Board is in more than one group: board, store"),
+    ("a group outside the row", "Classes/Grid.cpp",
+     '#include "Board.h"\n', 'Classes/Grid.cpp:1: the group puzzle may not use Board of the group board'),
+    ("a file of a group besides the one named", "Classes/Board.cpp",
+     '#include "Board.h"\n#include "Coins.h"\n', "Classes/Board.cpp:2: the group board may not use Coins"),
+    ("a file named in a remark", "Classes/Price.h",
+     '#include "Board.h"\n', "the group store may not use Board"),
+    ("an engine folder outside the row", "Classes/Coins.h",
+     '#include "engine/render/Renderer.h"\n', "Classes/Coins.h:1: the group store may not use engine/render/"),
+    ("a library outside the row", "Classes/Grid.h",
+     "#include <msgpack.hpp>\n", "Classes/Grid.h:1: the group puzzle may not use msgpack"),
+    ("a test folder named after no group", "tests/game/extra/ExtraTest.cpp",
+     "", "tests/game/extra/ is named after no group"),
+    ("a group with files but no test folder", "tests/game/store/CoinsTest.cpp",
+     None, "the group store has files but no tests/game/store/"),
+    ("a use the checker cannot read", "Classes/README.md",
+     GAME_README.replace("| `board` |\n", "| `board`, most of the engine |\n"), 'cannot read "most of the engine"'),
+    ("a group or file the checker does not know", "Classes/README.md",
+     GAME_README.replace("| `board` |\n", "| `bord` |\n"), 'cannot read "`bord`"'),
     ("a dependency the checker cannot read", "engine/README.md",
      ENGINE_README.replace("nothing", "whatever it needs"), 'cannot read "whatever it needs"'),
     ("a cycle besides the allowed one", "engine/README.md",
@@ -95,6 +122,8 @@ CASES = [
 
 def write_tree(root, files):
     for path, text in files.items():
+        if text is None:
+            continue
         full = os.path.join(root, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:
