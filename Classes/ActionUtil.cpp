@@ -102,6 +102,12 @@ ActionInterval* moveBackAndForthWithDuration(float duration, Vec2 offset) {
        roost::MoveBy::create(quarter, offset), roost::MoveBy::create(quarter, -offset)});
 }
 
+Action* sway(float duration, Vec2 offset) {
+  return actionWithRepeat(roost::Sequence::create({roost::MoveBy::create(duration, offset),
+                                                   roost::MoveBy::create(duration, -offset)}),
+                          -1);
+}
+
 ActionInterval* moveIn(Node* node, float duration, MoveDirection direction) {
   const Vec2 travel = travelOf(node, direction);
   return actionWithPreparation(roost::MoveBy::create(duration, travel), [node, travel] {

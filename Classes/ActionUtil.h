@@ -47,6 +47,8 @@ roost::ActionInterval* tweenTo(float duration, float scale, float opacity, float
 roost::Action* pulse(float duration, float scaleA, float scaleB, int times);
 // A swing by -offset, through the start to +offset, and back, in four equal moves.
 roost::ActionInterval* moveBackAndForthWithDuration(float duration, roost::Vec2 offset);
+// For ever: a move by `offset`, then back, each in `duration` (buttons that sway).
+roost::Action* sway(float duration, roost::Vec2 offset);
 
 // Entrances and exits. The travel of the moves, (position + content size)
 // times the direction's unit vector, is fixed when the action is built.

@@ -98,7 +98,7 @@ void GOString::setColorArray(Arrayi* colorArray) {
 }
 
 int GOString::randomColor() {
-  const int plain = static_cast<int>(util::random() % kPlainColorCount);
+  const int plain = util::randomBelow(kPlainColorCount);
   const float fraction = static_cast<float>(util::random()) / kDrawRange;
   // The chance that at least one of `length` birds, each drawn like this one, is omni.
   const float atLeastOne = 1.0f - std::pow(1.0f - fraction, static_cast<float>(length()));
@@ -155,6 +155,10 @@ void GOString::addDelegate(GOStringDelegate* delegate) {
   if (!delegate) return;
   if (std::find(delegates_.begin(), delegates_.end(), delegate) != delegates_.end()) return;
   delegates_.push_back(delegate);
+}
+
+void GOString::removeDelegate(GOStringDelegate* delegate) {
+  delegates_.erase(std::remove(delegates_.begin(), delegates_.end(), delegate), delegates_.end());
 }
 
 void GOString::removeAllDelegates() {

@@ -9,6 +9,7 @@
 #include "Color.h"
 #include "GOBoard.h"
 #include "GOClock.h"
+#include "GOItemStopWatch.h"
 #include "GOReadyGo.h"
 #include "GOReminder.h"
 #include "GOScorer.h"
@@ -161,11 +162,13 @@ void GameLayer::enableTouch(bool on) {
 }
 
 void GameLayer::enableClock(bool on) {
-  if (!clock_) return;
+  Pausable* timer = workingStopWatch_;
+  if (!timer) timer = clock_;
+  if (!timer) return;
   if (on) {
-    clock_->resume();
+    timer->resume();
   } else {
-    clock_->pause();
+    timer->pause();
   }
 }
 

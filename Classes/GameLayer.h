@@ -11,6 +11,7 @@ class BladeLayer;
 class EliminationMode;
 class GOBoard;
 class GOClock;
+class GOItemStopWatch;
 class GOReminder;
 class GOScorer;
 class GOString;
@@ -74,6 +75,10 @@ class GameLayer : public roost::Layer,
   virtual EliminationMode* getEliminationMode() const { return eliminationMode_; }
   virtual void setEliminationMode(EliminationMode* eliminationMode);
   virtual GOScorer* getScorer() const { return scorer_; }
+  // The stop watch while it holds the clock still, else null (not retained):
+  // meanwhile enableClock pauses and resumes it instead of the clock.
+  virtual GOItemStopWatch* getWorkingStopWatch() const { return workingStopWatch_; }
+  virtual void setWorkingStopWatch(GOItemStopWatch* stopWatch) { workingStopWatch_ = stopWatch; }
   virtual GOClock* getClock() const { return clock_; }
   virtual bool getShowReadyGo() const { return showReadyGo_; }
   virtual void setShowReadyGo(bool showReadyGo) { showReadyGo_ = showReadyGo; }
@@ -96,6 +101,7 @@ class GameLayer : public roost::Layer,
 
   // Touches of this layer, the back key and the finger trail together.
   void enableTouch(bool on);
+  // The clock, or the working stop watch in its place.
   void enableClock(bool on);
   // Makes the rule work on the board's current colour matrix: needed again
   // whenever the board gets a new matrix.
@@ -133,6 +139,7 @@ class GameLayer : public roost::Layer,
   SlidingPath* slidingPath_ = nullptr;          // retained
   EliminationMode* eliminationMode_ = nullptr;  // retained
   GOScorer* scorer_ = nullptr;
+  GOItemStopWatch* workingStopWatch_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;
   GOReminder* reminder_ = nullptr;

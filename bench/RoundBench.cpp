@@ -1,7 +1,9 @@
 // A round in the headless host: the CPU time of a frame while groups vanish
 // with their particles (without drawing, and drawing offscreen), the draw calls
 // of a frame at rest and while scoring, and how many rounds a second the
-// automatic player gets through without drawing.
+// automatic player gets through without drawing. The store over the round: a
+// drawn frame with it open, and the time from opening it to its first drawn
+// frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -21,6 +23,7 @@
 #include "Globals.h"
 #include "ParticleSystemCache.h"
 #include "PuzzleTestSupport.h"
+#include "StoreLayer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/FileSystem.h"
@@ -140,17 +143,25 @@ void BM_ScoringFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoringFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// `body(session, drawing)` on a round drawn offscreen, one frame drawn.
 // Drawing needs the context before the first picture is loaded.
-void measureDrawnFrames(benchmark::State& state, bool layGroups) {
+template <class Body>
+void withDrawnRound(benchmark::State& state, GameMode mode, Body body) {
   OffscreenDrawing drawing;
   if (!drawing.ready()) {
     state.SkipWithError("no offscreen drawing context");
     return;
   }
-  RoundSession session(GAME_MODE_LEISURE);
+  RoundSession session(mode);
   drawing.install();
   session.host.advanceFrames(1);
-  measureFrames(state, session, &drawing, layGroups);
+  body(session, drawing);
+}
+
+void measureDrawnFrames(benchmark::State& state, bool layGroups) {
+  withDrawnRound(state, GAME_MODE_LEISURE, [&](RoundSession& session, OffscreenDrawing& drawing) {
+    measureFrames(state, session, &drawing, layGroups);
+  });
 }
 
 void BM_ScoringFrameDrawn(benchmark::State& state) {
@@ -162,6 +173,37 @@ void BM_RestingFrameDrawn(benchmark::State& state) {
   measureDrawnFrames(state, false);
 }
 BENCHMARK(BM_RestingFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The store over the round, a frame drawn per iteration.
+void BM_StoreOpenFrameDrawn(benchmark::State& state) {
+  withDrawnRound(state, GAME_MODE_CLASSIC, [&](RoundSession& session, OffscreenDrawing& drawing) {
+    StoreLayer::create()->setDelegate(session.layer());
+    session.host.advanceFrames(1);
+    measureFrames(state, session, &drawing, false);
+  });
+}
+BENCHMARK(BM_StoreOpenFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// One iteration: the store made and put over the round, and its first frame
+// drawn, its sheet's frames read afresh each time (the round holds the
+// sheet's picture for its item bar).
+void BM_StoreOpeningToFirstFrame(benchmark::State& state) {
+  withDrawnRound(state, GAME_MODE_CLASSIC, [&](RoundSession& session, OffscreenDrawing&) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      roost::SpriteFrameCache::current().removeSpriteFramesFromFile(StoreLayer::kSheet);
+      state.ResumeTiming();
+      StoreLayer* store = StoreLayer::create();
+      store->setDelegate(session.layer());
+      session.host.advanceFrames(1);
+      state.PauseTiming();
+      store->resumeDelegate();
+      session.host.advanceFrames(1);
+      state.ResumeTiming();
+    }
+  });
+}
+BENCHMARK(BM_StoreOpeningToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One iteration is one round of the insane mode: the ready-go banner, twelve
 // moves at one touch event a frame, then the nine seconds of the last clock.

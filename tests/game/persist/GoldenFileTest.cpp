@@ -8,6 +8,7 @@
 #include <cctype>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct Golden {
   // The record as decode_save.py prints it.
   std::string json;
 };
+
+// What a failure prints as GetParam(): the file's name.
+void PrintTo(const Golden& golden, std::ostream* out) {
+  *out << golden.name;
+}
 
 std::string goldenPath(const std::string& name) {
   return std::string(PERCH_GOLDEN_DIR) + name;
