@@ -3,14 +3,20 @@
 #include "AdjacencyMode.h"
 #include "Color.h"
 #include "GOBoard.h"
+#include "GOButtonWithLabel.h"
+#include "GORoundOver.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "Matrixi.h"
+#include "MenuLayer.h"
+#include "MenuScene.h"
 #include "ObjectArray.h"
 #include "OmniColorModeDecorator.h"
+#include "TutorialLayer.h"
+#include "TutorialScene.h"
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
@@ -170,21 +176,38 @@ void AutoPlayer::step() {
     wait_ = nextEvent_ < script_.size() ? settings_.framesPerTouch : settings_.framesBetweenMoves;
     return;
   }
-  auto* scene = dynamic_cast<GameScene*>(director->getRunningScene());
-  if (pending_) {
-    if (scene != pending_.get()) return;
-    pending_ = nullptr;
+  if (director->isInTransition()) return;
+  roost::Scene* scene = director->getRunningScene();
+  if (auto* menu = dynamic_cast<MenuScene*>(scene)) {
+    if (menu->getMenuLayer()) tapWhenLooked(menu->getMenuLayer()->getPlayButton());
+    return;
   }
-  if (!scene || !scene->getGameLayer()) return;
-  if (scene != playing_) {
-    playing_ = scene;
+  if (GameLayer* layer = playLayerOf(scene)) playRound(scene, layer);
+}
+
+GameLayer* AutoPlayer::playLayerOf(roost::Scene* scene) {
+  if (auto* round = dynamic_cast<GameScene*>(scene)) return round->getGameLayer();
+  if (auto* tutorial = dynamic_cast<TutorialScene*>(scene)) {
+    return dynamic_cast<GameLayer*>(tutorial->getTutorialLayer());
+  }
+  return nullptr;
+}
+
+void AutoPlayer::playRound(roost::Scene* scene, GameLayer* layer) {
+  if (layer != playing_) {
+    playing_ = layer;
+    playingCounted_ = false;
     movesThisRound_ = 0;
   }
-  GameLayer* layer = scene->getGameLayer();
-  if (layer->isTimeUp() && layer->getPaused()) {
-    ++roundsFinished_;
-    playing_ = nullptr;
-    if (settings_.startNewRounds) startRound(GameScene::create());
+  if (layer->isTimeUp()) {
+    if (!playingCounted_) ++roundsFinished_;
+    playingCounted_ = true;
+    if (!settings_.startNewRounds) return;
+    for (roost::Object* child : *scene->getChildren()) {
+      if (auto* panel = dynamic_cast<GORoundOver*>(child)) {
+        tapWhenLooked(panel->getPlayAgainButton());
+      }
+    }
     return;
   }
   if (layer->getPaused()) return;
@@ -196,13 +219,19 @@ void AutoPlayer::step() {
   planMove(layer);
 }
 
-void AutoPlayer::startRound(GameScene* scene) {
-  if (!scene) {
-    roost::log("AutoPlayer: no new round could be made");
-    return;
+void AutoPlayer::tapWhenLooked(const roost::Node* button) {
+  if (!button || !button->getParent()) return;
+  if (button != looking_) {
+    looking_ = button;
+    lookWait_ = settings_.framesBeforeTap;
   }
-  pending_ = scene;
-  roost::Director::current()->replaceScene(scene);
+  if (lookWait_-- > 0) return;
+  // Looked at again before a tap that missed is tried once more.
+  lookWait_ = settings_.framesBeforeTap;
+  const roost::Vec2 point = button->getParent()->convertToWorldSpace(button->getPosition());
+  script_ = {{roost::TouchPhase::Began, point}, {roost::TouchPhase::Ended, point}};
+  nextEvent_ = 0;
+  wait_ = 0;
 }
 
 void AutoPlayer::planMove(GameLayer* layer) {

@@ -144,8 +144,13 @@ bool GameState::save(const Matrixi* colorMatrix, const Arrayi* colorArray, const
 }
 
 bool GameState::loadable() const {
-  return !record_.colorMatrices.empty() && !record_.colorArrays.empty() &&
-         !record_.clocks.empty() && !record_.scores.empty();
+  if (record_.colorMatrices.empty() || record_.colorArrays.empty() || record_.clocks.empty() ||
+      record_.scores.empty()) {
+    return false;
+  }
+  // A round whose clock has run out is over: it was counted when it ended.
+  const Clock& clock = record_.clocks.front();
+  return clock.getElapse() < clock.getDuration();
 }
 
 Matrixi* GameState::getColorMatrix() {
@@ -165,6 +170,10 @@ Score* GameState::getScore() {
 }
 
 void GameState::clear() {
-  removeStorage();
   record_ = Record();
+  // The empty round is written before the file is deleted: a file that stays
+  // (it cannot be deleted) would otherwise offer the round again at the next
+  // start, and count it a second time.
+  saveToFile();
+  removeStorage();
 }

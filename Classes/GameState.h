@@ -37,7 +37,8 @@ class GameState : public util::Storage {
   // changes. False when the write failed; the new values stay in memory.
   bool save(const Matrixi* colorMatrix, const Arrayi* colorArray, const Clock* clock,
             const Score* score);
-  // True exactly when all four lists hold an entry.
+  // True when all four lists hold an entry and the clock has time left (a
+  // round whose clock ran out is over, whatever the file says).
   bool loadable() const;
 
   // The stored entry, or null when its list is empty. Valid until the next
@@ -47,7 +48,8 @@ class GameState : public util::Storage {
   Clock* getClock();
   Score* getScore();
 
-  // Deletes the file and forgets the round; nothing is written.
+  // Forgets the round, writes the empty record and deletes the file (so that
+  // a file that cannot be deleted holds no round).
   void clear();
 
  private:

@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "FakeInventory.h"
+#include "GameManager.h"
 #include "GameSetting.h"
 #include "GameState.h"
 #include "Inventory.h"
@@ -28,6 +29,7 @@ struct Instances {
   FakeInventory* fakeInventory = nullptr;
   PriceCatalog* priceCatalog = nullptr;
   AudioManager* audioManager = nullptr;
+  GameManager* gameManager = nullptr;
   bool tutorial = false;
   int reportedUnknownMode = kNoMode;
 };
@@ -128,6 +130,12 @@ AudioVolumes storedAudioVolumes() {
   return AudioVolumes{setting->getMusicVolumn(), setting->getEffectVolumn()};
 }
 
+GameManager* gameManager() {
+  GameManager*& manager = instances().gameManager;
+  if (!manager) roost::assignRetained(manager, GameManager::create());
+  return manager;
+}
+
 void resetForTests() {
   Instances& shared = instances();
   releaseInstance(shared.gameSetting);
@@ -137,6 +145,7 @@ void resetForTests() {
   releaseInstance(shared.fakeInventory);
   releaseInstance(shared.priceCatalog);
   releaseInstance(shared.audioManager);
+  releaseInstance(shared.gameManager);
   shared = Instances();
 }
 

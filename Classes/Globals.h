@@ -6,6 +6,7 @@
 
 struct AudioVolumes;
 class AudioManager;
+class GameManager;
 class GameSetting;
 class PriceCatalog;
 class GameState;
@@ -52,6 +53,9 @@ AudioManager* audioManager();
 // The two volumes kept in the settings store; the audio manager applies them
 // when it is made and whenever the app comes back to the foreground.
 AudioVolumes storedAudioVolumes();
+
+// The scene manager.
+GameManager* gameManager();
 
 // Releases every instance made here and clears the tutorial flag, so that the
 // next use starts as a fresh process would (for instance on a new writable

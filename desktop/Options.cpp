@@ -26,6 +26,33 @@ bool readPositiveInt(const std::string& text, int* value) {
   return true;
 }
 
+// "F:X,Y": a frame from 1 and a point.
+bool readTap(const std::string& text, ScriptedInput* input) {
+  const size_t colon = text.find(':');
+  const size_t comma = text.find(',', colon == std::string::npos ? 0 : colon);
+  if (colon == std::string::npos || comma == std::string::npos) return false;
+  long x = 0;
+  long y = 0;
+  if (!readPositiveInt(text.substr(0, colon), &input->frame) ||
+      !readLong(text.substr(colon + 1, comma - colon - 1), &x) ||
+      !readLong(text.substr(comma + 1), &y) || x < 0 || y < 0 || x > 100000 || y > 100000) {
+    return false;
+  }
+  input->kind = ScriptedInput::Kind::Tap;
+  input->x = static_cast<float>(x);
+  input->y = static_cast<float>(y);
+  return true;
+}
+
+// "F": an input without a point before frame F.
+bool readKeyInput(const std::string& text, ScriptedInput::Kind kind, DesktopOptions* options) {
+  ScriptedInput input;
+  input.kind = kind;
+  if (!readPositiveInt(text, &input.frame)) return false;
+  options->inputs.push_back(input);
+  return true;
+}
+
 // A finite number of coins, not negative ("2.5" is one).
 bool readCoins(const std::string& text, std::optional<float>* value) {
   if (text.empty()) return false;
@@ -99,6 +126,25 @@ const std::vector<OptionRule>& rules() {
          o->autoplay = true;
          return true;
        }},
+      {"--autoplay-moves", true,
+       [](const std::string& v, DesktopOptions* o) {
+         return readPositiveInt(v, &o->autoplayMoves);
+       }},
+      {"--tap", true,
+       [](const std::string& v, DesktopOptions* o) {
+         ScriptedInput input;
+         if (!readTap(v, &input)) return false;
+         o->inputs.push_back(input);
+         return true;
+       }},
+      {"--back", true,
+       [](const std::string& v, DesktopOptions* o) {
+         return readKeyInput(v, ScriptedInput::Kind::Back, o);
+       }},
+      {"--close", true,
+       [](const std::string& v, DesktopOptions* o) {
+         return readKeyInput(v, ScriptedInput::Kind::Close, o);
+       }},
       {"--moves", true,
        [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); }},
       {"--channel", true,
@@ -165,6 +211,10 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
     *error = "--autoplay plays rounds, not the demo";
     return false;
   }
+  if (!options->inputs.empty() && options->frames == 0) {
+    *error = "--tap, --back and --close need --frames N";
+    return false;
+  }
   return true;
 }
 
@@ -172,12 +222,17 @@ const char* usageText() {
   return "usage: perch [options]\n"
          "  --lang en|zh            device language\n"
          "  --data DIR              folder for saved files\n"
-         "  --mode classic|insane|leisure  store the game mode, then play a round in it\n"
-         "  --autoplay              an automatic player plays the rounds\n"
-         "  --demo                  the drawing demo instead of a round\n"
+         "  --mode classic|insane|leisure  store the game mode (the menu can change it)\n"
+         "  --autoplay              an automatic player taps play and plays the rounds\n"
+         "  --autoplay-moves N      moves it makes in a round before letting the clock\n"
+         "                          run out (30)\n"
+         "  --demo                  the drawing demo instead of the game\n"
          "  --seed N                seed of the random source (reproducible runs)\n"
          "  --frames N              run N frames of 1/60 s without a window\n"
          "  --screenshot FILE.png   with --frames: write the last frame\n"
+         "  --tap F:X,Y             with --frames: a tap at design point X,Y before frame F\n"
+         "  --back F                with --frames: the back key before frame F\n"
+         "  --close F               with --frames: the window closes before frame F\n"
          "  --stats                 show (window; F3 switches) or print (--frames) draw calls\n"
          "                          and CPU time per frame\n"
          "  --channel NAME          distribution channel the host reports\n"

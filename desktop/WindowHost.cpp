@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "AutoPlayer.h"
-#include "DemoApp.h"
+#include "DesktopApp.h"
 #include "Drawing.h"
 #include "Options.h"
+#include "QuitSignal.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GL.h"
@@ -33,6 +34,9 @@ class WindowSession {
 
   // Handles one event; false when the program should end.
   bool handle(const SDL_Event& event);
+  // The end of the program by the window or a signal: first to the background,
+  // so that a running round is paused and saved.
+  void close();
   void updateFrameSize();
 
  private:
@@ -95,6 +99,11 @@ void WindowSession::enterBackground() {
   if (background_) return;
   background_ = true;
   app_.applicationDidEnterBackground();
+}
+
+void WindowSession::close() {
+  enterBackground();
+  roost::Director::current()->end();
 }
 
 void WindowSession::enterForeground() {
@@ -249,10 +258,9 @@ int runWindow(const DesktopOptions& options) {
     return 1;
   }
   roost::Director* director = roost::Director::current();
-  DemoApp app(options.seed, DemoApp::Sound::On,
-              options.demo ? DemoApp::Opening::Demo : DemoApp::Opening::Round);
-  std::unique_ptr<AutoPlayer> player;
-  if (options.autoplay) player = std::make_unique<AutoPlayer>(AutoPlayer::atFingerSpeed());
+  DesktopApp app(options.seed, DesktopApp::Sound::On,
+                 options.demo ? DesktopApp::Opening::Demo : DesktopApp::Opening::Menu);
+  std::unique_ptr<AutoPlayer> player = makeAutoPlayer(options);
   drawing::DebugDisplay display(options.stats);
   WindowSession session(sdl.window, app, display);
   session.updateFrameSize();
@@ -278,7 +286,7 @@ int runWindow(const DesktopOptions& options) {
     while (SDL_PollEvent(&event)) {
       if (!session.handle(event)) running = false;
     }
-    if (!running) director->end();
+    if (!running || quit_signal::requested()) session.close();
     // Real time between frames, but never a leap that would jump animations.
     const double dt = std::min(0.1, static_cast<double>(frameStart - last) * tick);
     last = frameStart;

@@ -1,6 +1,7 @@
 // The desktop program: the game's stand-in for the phone host. It opens a
 // window (or draws offscreen with --frames) and starts the application object
 // the way the phone's first surface creation does.
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -12,11 +13,13 @@
 #include "HostBridge.h"
 #include "Options.h"
 #include "PuzzleDemo.h"
+#include "QuitSignal.h"
 #include "WindowHost.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   DesktopOptions options;
   std::string error;
   if (!parseOptions(argc, argv, &options, &error)) {
@@ -38,9 +41,10 @@ int main(int argc, char** argv) {
   if (!options.dataDirectory.empty()) {
     roost::FileSystem::current()->setWritablePath(options.dataDirectory);
   }
-  // Stored before the round reads it, as the menu's mode switch would.
+  // Stored as the menu's mode switch would; the menu shows it.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
-  if (options.frames > 0) return runHeadless(options);
+  quit_signal::watch();
+  if (options.frames > 0) return runHeadless(options, started);
   if (!hasDisplay()) {
     printNoDisplayHint();
     return 2;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AudioManager.h"
-#include "DemoApp.h"
+#include "DesktopApp.h"
 #include "Globals.h"
 #include "ImageCompare.h"
 #include "RenderFixture.h"
@@ -48,7 +48,7 @@ class DemoSceneTest : public roost::testing::RenderTest {
   // Launches a fresh demo and runs it; answers its last frame.
   roost::RgbaImage run(long seed, int frames) {
     roost::HeadlessHost host(kScreen);
-    DemoApp app(seed, DemoApp::Sound::Silent);
+    DesktopApp app(seed, DesktopApp::Sound::Silent, DesktopApp::Opening::Demo);
     EXPECT_TRUE(host.launch(app));
     host.advanceFrames(frames);
     return readFrame();
@@ -75,7 +75,7 @@ TEST_F(DemoSceneTest, AGivenSeedDrawsTheSameFramesParticlesIncluded) {
 
 TEST_F(DemoSceneTest, TheLaunchPreloadsTheEffectsStartsMusicAndButtonsSound) {
   roost::HeadlessHost host(kScreen);
-  DemoApp app(kSeed, DemoApp::Sound::Silent);
+  DesktopApp app(kSeed, DesktopApp::Sound::Silent, DesktopApp::Opening::Demo);
   ASSERT_TRUE(host.launch(app));
   EXPECT_EQ(roost::Director::current()->getView().getDesignResolutionSize(), kScreen);
   const AudioManager* manager = globals::audioManager();

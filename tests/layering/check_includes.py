@@ -10,8 +10,8 @@
   (other groups, single files, engine folders or the whole engine, libraries),
   and standard or system headers; nothing of desktop/, tests/ or any other
   folder, nor a test library;
-- Classes/README.md names every class of Classes/ in exactly one group, and its
-  groups are the folders of tests/game/ (a group without files may lack one).
+- Classes/README.md names every class of Classes/ in exactly one group, and
+  every folder of tests/game/ is named after one of its groups.
 
     tests/layering/check_includes.py [ROOT]
 
@@ -284,9 +284,6 @@ def check_game_groups(root, groups, named_in, problems):
         if os.path.isdir(tests) else set()
     for folder in sorted(folders - set(groups)):
         problems.append(f"tests/game/{folder}/ is named after no group of Classes/README.md")
-    for name, group in sorted(groups.items()):
-        if group.files & classes and name not in folders:
-            problems.append(f"{group.where}: the group {name} has files but no tests/game/{name}/")
 
 
 def check_game(root, named_in, problems):

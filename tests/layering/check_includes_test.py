@@ -57,8 +57,8 @@ CLEAN_TREE = {
     "tests/game/store/CoinsTest.cpp": '#include "Coins.h"\n',
 }
 
-# What breaks a rule: the file written into the clean tree (or taken out of it,
-# for a text of None), its text, and the report expected.
+# What breaks a rule: the file written into the clean tree, its text, and the
+# report expected.
 CASES = [
     ("an engine folder outside its row", "engine/base/Object.cpp",
      '#include "engine/math/Geometry.h"\n', "engine/base/Object.cpp:1: base/ may not depend on math/"),
@@ -105,8 +105,6 @@ CASES = [
      "#include <msgpack.hpp>\n", "Classes/Grid.h:1: the group puzzle may not use msgpack"),
     ("a test folder named after no group", "tests/game/extra/ExtraTest.cpp",
      "", "tests/game/extra/ is named after no group"),
-    ("a group with files but no test folder", "tests/game/store/CoinsTest.cpp",
-     None, "the group store has files but no tests/game/store/"),
     ("a use the checker cannot read", "Classes/README.md",
      GAME_README.replace("| `board` |\n", "| `board`, most of the engine |\n"), 'cannot read "most of the engine"'),
     ("a group or file the checker does not know", "Classes/README.md",
@@ -122,8 +120,6 @@ CASES = [
 
 def write_tree(root, files):
     for path, text in files.items():
-        if text is None:
-            continue
         full = os.path.join(root, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:

@@ -6,10 +6,14 @@
 
 #include "AutoPlayer.h"
 #include "GOBoard.h"
+#include "GORoundOver.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "GameSetting.h"
+#include "Globals.h"
 #include "PuzzleTestSupport.h"
 #include "RoundTestSupport.h"
+#include "engine/base/Array.h"
 #include "engine/scene/Director.h"
 
 namespace round_test {
@@ -63,9 +67,11 @@ TEST_F(AutoPlayerPlanTest, FindsNothingWhereTheStringHasNoRoom) {
 
 class AutoPlayerRoundTest : public RoundTest {};
 
-TEST_F(AutoPlayerRoundTest, PlaysThroughTouchesAndStartsANewRoundAtTimeUp) {
+TEST_F(AutoPlayerRoundTest, PlaysThroughTouchesAndTapsPlayAgainOnTheRoundOverPanel) {
+  globals::gameSetting()->setTutored(true);
   startRound(GAME_MODE_INSANE);
-  AutoPlayer player({1, 2, 3, true});
+  constexpr int kLook = 5;
+  AutoPlayer player({1, 2, 3, true, kLook});
   int frames = 0;
   while (player.getMovesPlayed() < 3 && frames < 600) {
     player.step();
@@ -90,12 +96,23 @@ TEST_F(AutoPlayerRoundTest, PlaysThroughTouchesAndStartsANewRoundAtTimeUp) {
   EXPECT_EQ(player.getRoundsFinished(), 1);
   EXPECT_EQ(player.getMovesPlayed(), 3);
   EXPECT_TRUE(layer->isTimeUp());
-  player.step();
-  host.advanceFrames(1);
-  auto* next = dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene());
-  ASSERT_NE(next, nullptr);
-  EXPECT_NE(next, scene);
+  GORoundOver* panel = nullptr;
+  for (roost::Object* child : *scene->getChildren()) {
+    if (auto* found = dynamic_cast<GORoundOver*>(child)) panel = found;
+  }
+  ASSERT_NE(panel, nullptr) << "the round ends on its panel";
+
+  // A look at the panel, the tap, the button's pulse and the fade.
+  GameScene* next = nullptr;
+  for (int more = 0; more < kLook + 120 && !next; ++more) {
+    player.step();
+    host.advanceFrames(1);
+    auto* running = dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene());
+    if (running != scene && !roost::Director::current()->isInTransition()) next = running;
+  }
+  ASSERT_NE(next, nullptr) << "play again was tapped";
   EXPECT_TRUE(next->getGameLayer()->getPaused()) << "the new round starts with its banner";
+  EXPECT_EQ(player.getRoundsFinished(), 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,12 @@ TEST_F(ItemBarTest, SwitchingTheBarsTouchOffLeavesItsItemsAsTheyLook) {
 TEST_F(ItemBarTest, DuringTheTutorialTheItemsUseTheFakeInventoryAndLeaveTheRealFileAlone) {
   startRound();
   skipReadyGo();
+  // The round's own bar has read the player's inventory: its file may exist.
+  auto realFile = [this] {
+    std::ifstream in(dir.file(Inventory::kFileName), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string realBefore = realFile();
   globals::setTutorial(true);
   bar = makeBar();
   ASSERT_NE(bar, nullptr);
@@ -239,7 +246,7 @@ TEST_F(ItemBarTest, DuringTheTutorialTheItemsUseTheFakeInventoryAndLeaveTheRealF
   EXPECT_EQ(amount(kOmniEgg), 1) << "charged to the tutorial's items";
   EXPECT_EQ(amountLabel(omniEgg)->getString(), "1");
 
-  EXPECT_FALSE(std::filesystem::exists(dir.file(Inventory::kFileName)));
+  EXPECT_EQ(realFile(), realBefore) << "the player's file untouched";
   globals::setTutorial(false);
   EXPECT_EQ(amount(kOmniEgg), 2) << "the player's own units";
   bar->updateUI();

@@ -25,25 +25,12 @@ void RoundItemDelegate::record(const char* what, GOItem* item) {
 
 void RoundItemDelegate::itemWillStart(GOItem* item) {
   record("willStart", item);
-  if (auto* stopWatch = dynamic_cast<GOItemStopWatch*>(item)) {
-    layer_->setWorkingStopWatch(stopWatch);
-    return;
-  }
-  layer_->enableClock(false);
-  layer_->enableTouch(false);
-  bar_->setIsTouchEnabled(false);
+  layer_->itemWillStart(item);
 }
 
 void RoundItemDelegate::itemDidFinish(GOItem* item) {
   record("didFinish", item);
-  if (dynamic_cast<GOItemStopWatch*>(item)) {
-    layer_->setWorkingStopWatch(nullptr);
-    return;
-  }
-  layer_->getClock()->reset();
-  layer_->enableClock(true);
-  layer_->enableTouch(true);
-  bar_->setIsTouchEnabled(true);
+  layer_->itemDidFinish(item);
 }
 
 void ItemsTest::SetUpTestSuite() {
@@ -73,23 +60,36 @@ GOItemBar* ItemsTest::makeBar() {
   }
   GOItemBar* made = GOItemBar::create(items);
   if (!made) return nullptr;
-  delegate = std::make_unique<RoundItemDelegate>(layer, made);
-  for (GOItem* item : {static_cast<GOItem*>(stopWatch), static_cast<GOItem*>(cutTail),
-                       static_cast<GOItem*>(omniEgg)}) {
-    item->setDelegate(delegate.get());
-  }
+  listenTo(made);
+  layer->getItemBar()->setIsTouchEnabled(false);
   return made;
+}
+
+void ItemsTest::listenTo(GOItemBar* itemBar) {
+  delegate = std::make_unique<RoundItemDelegate>(layer);
+  for (roost::Object* object : *itemBar->getItemArray()) {
+    if (auto* item = dynamic_cast<GOItem*>(object)) item->setDelegate(delegate.get());
+  }
 }
 
 void ItemsTest::startRoundWithBar(GameMode mode) {
   startRound(mode);
   skipReadyGo();
   audio->clearCalls();
-  bar = makeBar();
+  bar = layer->getItemBar();
   ASSERT_NE(bar, nullptr);
   bar->retain();
-  layer->addChild(bar);
-  bar->setPosition(kBarPosition);
+  stopWatch = nullptr;
+  cutTail = nullptr;
+  omniEgg = nullptr;
+  for (roost::Object* object : *bar->getItemArray()) {
+    if (auto* item = dynamic_cast<GOItemStopWatch*>(object)) stopWatch = item;
+    if (auto* item = dynamic_cast<GOItemCutTail*>(object)) cutTail = item;
+    if (auto* item = dynamic_cast<GOItemOmniEgg*>(object)) omniEgg = item;
+  }
+  ASSERT_NE(cutTail, nullptr);
+  ASSERT_NE(omniEgg, nullptr);
+  listenTo(bar);
 }
 
 int ItemsTest::amount(const std::string& key) {

@@ -31,14 +31,11 @@ inline constexpr float kStopWatchRun = 60.3f;
 // A frame's worth of slack past the end of an effect.
 inline constexpr float kSlack = 0.05f;
 
-// Stands in for the play layer's answers to its items until the layer builds
-// its own bar: the stop watch becomes the layer's working stop watch while it
-// runs; the cut tail and the omni egg stop the clock and every touch of the
-// round (the bar's too) for their run, then give the next move the full time.
-// Each call is recorded with the units of the item owned at that moment.
+// Records each call with the units of the item owned at that moment, then
+// passes it on to the play layer, whose answers the tests watch.
 class RoundItemDelegate : public GOItemDelegate {
  public:
-  RoundItemDelegate(GameLayer* layer, GOItemBar* bar) : layer_(layer), bar_(bar) {}
+  explicit RoundItemDelegate(GameLayer* layer) : layer_(layer) {}
 
   void itemWillStart(GOItem* item) override;
   void itemDidFinish(GOItem* item) override;
@@ -50,21 +47,23 @@ class RoundItemDelegate : public GOItemDelegate {
   void record(const char* what, GOItem* item);
 
   GameLayer* layer_;
-  GOItemBar* bar_;
 };
 
-// A classic round past its ready-go banner with an item bar at the play
-// layer's place: the stop watch on the layer's clock, the cut tail and the
-// omni egg on its string, the delegate above on each.
+// A classic round past its ready-go banner and its item bar: the stop watch
+// on the layer's clock, the cut tail and the omni egg on its string, each
+// telling the recording delegate above.
 class ItemsTest : public round_test::RoundTest {
  protected:
   static void SetUpTestSuite();
   void TearDown() override;
 
-  // The bar of a fresh round; `mode` decides nothing else here.
+  // The bar of a fresh round (in leisure without the stop watch).
   void startRoundWithBar(GameMode mode = GAME_MODE_CLASSIC);
-  // A bar of the three items over the running layer (no round needed).
+  // A bar of the three items of its own, at the place of the layer's, whose
+  // items stand in for the layer's own (which then take no touches).
   GOItemBar* makeBar();
+  // The items of `itemBar` tell `delegate`, made afresh.
+  void listenTo(GOItemBar* itemBar);
 
   // The units owned now, from the inventory the items use.
   static int amount(const std::string& key);

@@ -10,7 +10,9 @@
 #include "Clock.h"
 #include "EliminationMode.h"
 #include "GOBoard.h"
+#include "GOButton.h"
 #include "GOClock.h"
+#include "GOItemBar.h"
 #include "GOReadyGo.h"
 #include "GOReminder.h"
 #include "GOScorer.h"
@@ -31,6 +33,7 @@
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
 #include "support/CaseName.h"
 
 namespace round_test {
@@ -74,7 +77,7 @@ TEST_F(GameLayerTest, SetsUpItsChildrenInOrderAndInPlace) {
   startRound();
   BatchNodeCache* batches = BatchNodeCache::sharedInstance();
   const roost::Array* children = layer->getChildren();
-  ASSERT_EQ(children->count(), 10u);
+  ASSERT_EQ(children->count(), 12u);
   auto child = [&](size_t i) { return roost::objectAt<roost::Node>(children, i); };
 
   auto* background = dynamic_cast<roost::Sprite*>(child(0));
@@ -101,7 +104,17 @@ TEST_F(GameLayerTest, SetsUpItsChildrenInOrderAndInPlace) {
   EXPECT_EQ(child(8), layer->getScorer());
   EXPECT_TRUE(near(layer->getScorer()->getPosition(), {105, 366}));
   EXPECT_EQ(layer->getScorer()->getDelegate(), layer);
-  EXPECT_EQ(child(9), layer->getBladeLayer());
+  EXPECT_EQ(child(9), layer->getItemBar());
+  EXPECT_TRUE(near(layer->getItemBar()->getPosition(), {763, 239}));
+  auto* buttons = dynamic_cast<roost::Menu*>(child(10));
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_TRUE(near(buttons->getPosition(), {0, 0}));
+  ASSERT_EQ(buttons->getChildrenCount(), 2u);
+  EXPECT_EQ(roost::objectAt<roost::Node>(buttons->getChildren(), 0), layer->getPauseButton());
+  EXPECT_EQ(roost::objectAt<roost::Node>(buttons->getChildren(), 1), layer->getStoreButton());
+  EXPECT_TRUE(near(layer->getPauseButton()->getPosition(), {41, 34}));
+  EXPECT_TRUE(near(layer->getStoreButton()->getPosition(), {762, 34}));
+  EXPECT_EQ(child(11), layer->getBladeLayer());
 
   EXPECT_TRUE(near(layer->getBoard()->getBackground()->getPosition(), {245, 0.5f}));
   EXPECT_EQ(layer->getBoard()->getWidth(), 7);

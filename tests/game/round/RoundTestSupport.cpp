@@ -1,6 +1,8 @@
 #include "RoundTestSupport.h"
 
+#include "AudioManager.h"
 #include "GOBoard.h"
+#include "GOItemBar.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -9,6 +11,7 @@
 #include "Localization.h"
 #include "PuzzleTestSupport.h"
 #include "RoundedRectangle.h"
+#include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -20,8 +23,8 @@ void RoundTest::SetUpTestSuite() {
   ResourceTest::SetUpTestSuite();
   roost::AutoreleasePool pool;
   roost::SpriteFrameCache::current().addSpriteFramesWithFile(GameLayer::kStoreSheet);
-  for (const char* picture :
-       {GameLayer::kBackgroundPicture, RoundedRectangle::kPicture, "Images/streak.png"}) {
+  for (const char* picture : {GameLayer::kBackgroundPicture, RoundedRectangle::kPicture,
+                              "Images/streak.png", GOItemBar::kPanelPicture}) {
     roost::TextureCache::current().addImage(picture);
   }
   util::localizedStringForKey(GameLayer::kNoPlaceKey);
@@ -64,6 +67,19 @@ void RoundTest::slide(const Cells& cells) {
 
 Rows RoundTest::boardColors() const {
   return puzzle_test::rowsFromBoard(layer->getBoard()->getColorMatrix());
+}
+
+std::vector<std::string> RoundTest::effectsPlayed() const {
+  std::vector<std::string> names;
+  const auto& files = globals::audioManager()->getEffectFiles();
+  for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
+    std::string name = "?" + path;
+    for (const auto& [effect, file] : files) {
+      if (file == path) name = effect;
+    }
+    names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace round_test

@@ -70,19 +70,6 @@ void StoreTest::swipe(roost::Vec2 from, float travel) {
   host.touchUp(1, at);
 }
 
-std::vector<std::string> StoreTest::effectsPlayed() const {
-  std::vector<std::string> names;
-  const auto& files = globals::audioManager()->getEffectFiles();
-  for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-    std::string name = "?" + path;
-    for (const auto& [effect, file] : files) {
-      if (file == path) name = effect;
-    }
-    names.push_back(name);
-  }
-  return names;
-}
-
 void StoreTest::clearEffects() {
   audio->clearCalls();
 }

@@ -44,8 +44,6 @@ class StoreTest : public round_test::RoundTest {
   // A finger that lands at `from` and moves by `travel` in steps of at most
   // 10 points, then lifts there.
   void swipe(roost::Vec2 from, float travel);
-  // The names of the effects played since the last clear, in order.
-  std::vector<std::string> effectsPlayed() const;
   void clearEffects();
   static void setMoney(float money);
 
