@@ -29,6 +29,16 @@ perch_find_sdl2_part(SDL2_ttf PERCH_SDL2_TTF)
 # The game: save files are msgpack records.
 find_package(msgpack CONFIG REQUIRED)
 
+# The host library that the Java host app loads: only the JNI headers, found
+# beside the JDK's javac (the virtual machine loads the library, so nothing
+# links libjvm); its JVM test compiles the Java host and runs it.
+find_package(Java 17 REQUIRED COMPONENTS Development Runtime)
+get_filename_component(perch_javac "${Java_JAVAC_EXECUTABLE}" REALPATH)
+get_filename_component(perch_jdk "${perch_javac}" DIRECTORY)
+get_filename_component(perch_jdk "${perch_jdk}" DIRECTORY)
+find_path(PERCH_JNI_INCLUDE jni.h HINTS "${perch_jdk}/include" REQUIRED)
+find_path(PERCH_JNI_MD_INCLUDE jni_md.h HINTS "${PERCH_JNI_INCLUDE}/linux" REQUIRED)
+
 if(PERCH_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
