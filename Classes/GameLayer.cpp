@@ -48,6 +48,11 @@
 #include "engine/ui/Menu.h"
 #include "engine/widgets/ProgressTimer.h"
 
+// A round is saved and loaded only in the sizes that it is played in.
+static_assert(GameLayer::kBoardSize == GameState::kBoardSize &&
+                  GameLayer::kStringLength == GameState::kStringLength,
+              "the saved round's sizes are the play layer's");
+
 namespace {
 
 constexpr int kCentreCell = 3;

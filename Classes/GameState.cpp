@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Color.h"
-#include "GameLayer.h"
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
 
@@ -37,12 +36,12 @@ bool allWithin(const int* values, int count, int lowest, int highest) {
 }
 
 // Throws when the stored entries cannot be a round of this game: the board
-// and the string have the game layer's sizes and hold colours (the board also
+// and the string have the round's sizes and hold colours (the board also
 // empty cells, the string empty places after its birds, at least one), and the
 // clock has time to run and has run within it.
 void requireThisGamesRound(const GameState::Record& state) {
   for (const Matrixi& board : state.colorMatrices) {
-    if (board.getWidth() != GameLayer::kBoardSize || board.getHeight() != GameLayer::kBoardSize) {
+    if (board.getWidth() != GameState::kBoardSize || board.getHeight() != GameState::kBoardSize) {
       throw util::RecordMismatch("the saved board is not 7 by 7 cells");
     }
     if (!allWithin(board.getData(), board.getWidth() * board.getHeight(), kEmptyCell,
@@ -51,7 +50,7 @@ void requireThisGamesRound(const GameState::Record& state) {
     }
   }
   for (const Arrayi& string : state.colorArrays) {
-    if (string.getSize() != GameLayer::kStringLength) {
+    if (string.getSize() != GameState::kStringLength) {
       throw util::RecordMismatch("the saved string does not hold 4 places");
     }
     const int size = GameState::stringSize(string);

@@ -18,6 +18,11 @@
 // nothing saved is 94 90 90 90 90.
 class GameState : public util::Storage {
  public:
+  // The sizes of every round of this game, which the play layer plays: a
+  // round saved with others cannot be loaded.
+  static constexpr int kBoardSize = 7;
+  static constexpr int kStringLength = 4;
+
   // The persisted fields, in file order.
   struct Record {
     std::vector<Matrixi> colorMatrices;

@@ -107,6 +107,8 @@ class RecordMismatch : public std::runtime_error {
 // Every form a field can take. All are declared before any is defined, since
 // they call each other through the element types.
 void packField(RecordPacker& out, int value);
+// In the smallest form that holds the value, as `int` is: the same bytes for
+// every value that fits 32 bits.
 void packField(RecordPacker& out, int64_t value);
 void packField(RecordPacker& out, float value);
 void packField(RecordPacker& out, double value);

@@ -105,9 +105,9 @@ Rows shownBoard(const GOBoard* board);
 std::string shownString(const GOString* string);
 // The string's colours as symbols, the full length.
 std::string stringColors(const GOString* string);
-// A finger down on the first cell and over the others in turn, left down.
+// A finger down on the first cell and over the others in turn, left down on the last.
 void drawOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells);
-// The same, then up on the last cell.
+// drawOver(), then the finger up on the last cell.
 void slideOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells);
 // A path of new cells, in order.
 ObjectArray* pathOf(const Cells& cells);

@@ -47,6 +47,7 @@ struct Golden {
   std::string json;
 };
 
+// What a failure prints as GetParam(): the file's name.
 void PrintTo(const Golden& golden, std::ostream* out) {
   *out << golden.name;
 }
