@@ -102,6 +102,12 @@ ActionInterval* moveBackAndForthWithDuration(float duration, Vec2 offset) {
        roost::MoveBy::create(quarter, offset), roost::MoveBy::create(quarter, -offset)});
 }
 
+Action* sway(float duration, Vec2 offset) {
+  return actionWithRepeat(roost::Sequence::create({roost::MoveBy::create(duration, offset),
+                                                   roost::MoveBy::create(duration, -offset)}),
+                          -1);
+}
+
 ActionInterval* moveIn(Node* node, float duration, MoveDirection direction) {
   const Vec2 travel = travelOf(node, direction);
   return actionWithPreparation(roost::MoveBy::create(duration, travel), [node, travel] {
@@ -168,6 +174,12 @@ ActionInterval* scaleFadeIn(Node* node, float duration) {
 ActionInterval* scaleFadeOut(Node* node, float duration) {
   return actionWithPartner(roost::EaseExponentialIn::create(scaleOut(node, duration)),
                            fadeOut(node, duration));
+}
+
+ActionInterval* fadeInThenMoveBackAndForth(Node* node, Vec2 offset) {
+  return actionWithCompletion(
+      fadeIn(node, kPointerFadeIn),
+      roost::Repeat::create(moveBackAndForthWithDuration(kPointerSwing, offset), kPointerSwings));
 }
 
 }  // namespace util

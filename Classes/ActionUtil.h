@@ -47,6 +47,8 @@ roost::ActionInterval* tweenTo(float duration, float scale, float opacity, float
 roost::Action* pulse(float duration, float scaleA, float scaleB, int times);
 // A swing by -offset, through the start to +offset, and back, in four equal moves.
 roost::ActionInterval* moveBackAndForthWithDuration(float duration, roost::Vec2 offset);
+// For ever: a move by `offset`, then back, each in `duration` (buttons that sway).
+roost::Action* sway(float duration, roost::Vec2 offset);
 
 // Entrances and exits. The travel of the moves, (position + content size)
 // times the direction's unit vector, is fixed when the action is built.
@@ -63,5 +65,13 @@ roost::ActionInterval* scaleOut(roost::Node* node, float duration);
 // up, together with fadeOut.
 roost::ActionInterval* scaleFadeIn(roost::Node* node, float duration);
 roost::ActionInterval* scaleFadeOut(roost::Node* node, float duration);
+
+// How a pointer (an arrow) draws the eye: it fades in over kPointerFadeIn
+// seconds, then swings by `offset` and back (moveBackAndForthWithDuration of
+// kPointerSwing seconds) kPointerSwings times, long enough for any hint.
+constexpr float kPointerFadeIn = 0.3f;
+constexpr float kPointerSwing = 1;
+constexpr unsigned kPointerSwings = 100;
+roost::ActionInterval* fadeInThenMoveBackAndForth(roost::Node* node, roost::Vec2 offset);
 
 }  // namespace util

@@ -3,14 +3,21 @@
 #include "AdjacencyMode.h"
 #include "Color.h"
 #include "GOBoard.h"
+#include "GOButtonWithLabel.h"
+#include "GORoundOver.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "Index2i.h"
 #include "Matrixi.h"
+#include "MenuLayer.h"
+#include "MenuScene.h"
 #include "ObjectArray.h"
 #include "OmniColorModeDecorator.h"
+#include "TutorialLayer.h"
+#include "TutorialScene.h"
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
@@ -170,21 +177,61 @@ void AutoPlayer::step() {
     wait_ = nextEvent_ < script_.size() ? settings_.framesPerTouch : settings_.framesBetweenMoves;
     return;
   }
-  auto* scene = dynamic_cast<GameScene*>(director->getRunningScene());
-  if (pending_) {
-    if (scene != pending_.get()) return;
-    pending_ = nullptr;
+  if (director->isInTransition()) return;
+  roost::Scene* scene = director->getRunningScene();
+  if (auto* menu = dynamic_cast<MenuScene*>(scene)) {
+    if (menu->getMenuLayer()) tapWhenLooked(menu->getMenuLayer()->getPlayButton());
+    return;
   }
-  if (!scene || !scene->getGameLayer()) return;
-  if (scene != playing_) {
-    playing_ = scene;
+  if (auto* tutorial = dynamic_cast<TutorialScene*>(scene)) {
+    followTutorial(tutorial->getTutorialLayer());
+    return;
+  }
+  if (GameLayer* layer = playLayerOf(scene)) playRound(scene, layer);
+}
+
+GameLayer* AutoPlayer::playLayerOf(roost::Scene* scene) {
+  if (auto* round = dynamic_cast<GameScene*>(scene)) return round->getGameLayer();
+  return nullptr;
+}
+
+void AutoPlayer::followTutorial(const TutorialLayer* tutorial) {
+  if (!tutorial || tutorial->getPaused()) return;
+  const GOBoard* board = tutorial->getGameLayer()->getBoard();
+  if (tutorial->isFinished()) {
+    // Anywhere will do: the last panel over the middle of the board.
+    tapWhenLooked(tutorial, board->birdPositionAtIndex(3, 3));
+    return;
+  }
+  const ObjectArray* path = tutorial->getEnabledTouchPath();
+  if (!path || path->count() == 0 || !lookedAt(path)) return;
+  // The slide that the finger shows; until it counts, the same again.
+  script_.clear();
+  nextEvent_ = 0;
+  wait_ = 0;
+  for (roost::Object* object : *path) {
+    const auto* cell = static_cast<const Index2i*>(object);
+    script_.push_back({script_.empty() ? roost::TouchPhase::Began : roost::TouchPhase::Moved,
+                       board->birdPositionAtIndex(cell)});
+  }
+  script_.push_back({roost::TouchPhase::Ended, script_.back().point});
+}
+
+void AutoPlayer::playRound(roost::Scene* scene, GameLayer* layer) {
+  if (layer != playing_) {
+    playing_ = layer;
+    playingCounted_ = false;
     movesThisRound_ = 0;
   }
-  GameLayer* layer = scene->getGameLayer();
-  if (layer->isTimeUp() && layer->getPaused()) {
-    ++roundsFinished_;
-    playing_ = nullptr;
-    if (settings_.startNewRounds) startRound(GameScene::create());
+  if (layer->isTimeUp()) {
+    if (!playingCounted_) ++roundsFinished_;
+    playingCounted_ = true;
+    if (!settings_.startNewRounds) return;
+    for (roost::Object* child : *scene->getChildren()) {
+      if (auto* panel = dynamic_cast<GORoundOver*>(child)) {
+        tapWhenLooked(panel->getPlayAgainButton());
+      }
+    }
     return;
   }
   if (layer->getPaused()) return;
@@ -196,13 +243,27 @@ void AutoPlayer::step() {
   planMove(layer);
 }
 
-void AutoPlayer::startRound(GameScene* scene) {
-  if (!scene) {
-    roost::log("AutoPlayer: no new round could be made");
-    return;
+void AutoPlayer::tapWhenLooked(const roost::Node* button) {
+  if (!button || !button->getParent()) return;
+  tapWhenLooked(button, button->getParent()->convertToWorldSpace(button->getPosition()));
+}
+
+void AutoPlayer::tapWhenLooked(const void* looked, roost::Vec2 point) {
+  if (!lookedAt(looked)) return;
+  script_ = {{roost::TouchPhase::Began, point}, {roost::TouchPhase::Ended, point}};
+  nextEvent_ = 0;
+  wait_ = 0;
+}
+
+bool AutoPlayer::lookedAt(const void* thing) {
+  if (thing != looking_) {
+    looking_ = thing;
+    lookWait_ = settings_.framesBeforeTap;
   }
-  pending_ = scene;
-  roost::Director::current()->replaceScene(scene);
+  if (lookWait_-- > 0) return false;
+  // Looked at again before an action that missed is tried once more.
+  lookWait_ = settings_.framesBeforeTap;
+  return true;
 }
 
 void AutoPlayer::planMove(GameLayer* layer) {

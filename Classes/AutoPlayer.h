@@ -4,19 +4,26 @@
 #include <utility>
 #include <vector>
 
-#include "GameScene.h"
-#include "engine/base/RefPtr.h"
 #include "engine/input/TouchPhase.h"
 #include "engine/math/Geometry.h"
 
 class GameLayer;
+class TutorialLayer;
 class Matrixi;
 
-// Plays rounds the way a finger would, for demos, soak runs and figures: it
-// touches down on a cell of the board, moves on cell by cell, lifts, and waits
-// for the next move. It prefers the placement of the string that makes the
-// most birds vanish; without one, a placement beside birds of the same colours.
-// When a round's clock has run out it starts a new round (a fresh GameScene).
+namespace roost {
+class Node;
+class Scene;
+}  // namespace roost
+
+// Plays the game the way a finger would, for demos, soak runs and figures. In
+// a round it touches down on a cell of the board, moves on cell by cell,
+// lifts, and waits for the next move. It prefers the placement of the string
+// that makes the most birds vanish; without one, a placement beside birds of
+// the same colours. It taps the menu's play button, and when a round is over
+// the panel's play-again button, after a look at each. In the tutorial it
+// follows the prompts: it copies each slide that the finger shows and taps
+// when the last panel asks for it.
 //
 // It is not part of the scene: the host calls `step()` once before each frame,
 // and the touches go to the director's touch dispatcher as the platform's would.
@@ -26,7 +33,8 @@ class AutoPlayer {
     int framesPerTouch = 1;      // frames from one touch event to the next
     int framesBetweenMoves = 0;  // frames to wait after lifting the finger
     int movesPerRound = 0;       // then it waits for time-up; 0: no limit
-    bool startNewRounds = true;
+    bool startNewRounds = true;  // taps play again when a round is over
+    int framesBeforeTap = 30;    // a menu or a panel is looked at this long first
   };
   using Cell = std::pair<int, int>;
   // A placement of the string and what it is worth.
@@ -39,7 +47,7 @@ class AutoPlayer {
 
   // About the pace of a person: a cell every tenth of a second, a short look
   // at the board between moves.
-  static Settings atFingerSpeed() { return {6, 24, 0, true}; }
+  static Settings atFingerSpeed() { return {6, 24, 0, true, 45}; }
 
   explicit AutoPlayer(Settings settings) : settings_(settings) {}
   AutoPlayer() : AutoPlayer(Settings{}) {}
@@ -60,15 +68,29 @@ class AutoPlayer {
     roost::TouchPhase phase;
     roost::Vec2 point;
   };
+  // The play layer of a round; null for other scenes.
+  static GameLayer* playLayerOf(roost::Scene* scene);
+  // Slides each slide that the tutorial shows, after a look at its finger,
+  // and taps once its last panel is in.
+  void followTutorial(const TutorialLayer* tutorial);
+  void playRound(roost::Scene* scene, GameLayer* layer);
   void planMove(GameLayer* layer);
-  void startRound(GameScene* scene);
+  // Taps `button` once it has been on show for framesBeforeTap steps.
+  void tapWhenLooked(const roost::Node* button);
+  // Taps `point` once `looked` has been on show as long.
+  void tapWhenLooked(const void* looked, roost::Vec2 point);
+  // True once `thing` (identity only) has been looked at for framesBeforeTap
+  // steps in a row; then the look starts again.
+  bool lookedAt(const void* thing);
 
   Settings settings_;
   std::vector<TouchEvent> script_;
   size_t nextEvent_ = 0;
   int wait_ = 0;
-  const GameScene* playing_ = nullptr;  // identity only: the round being played
-  roost::RefPtr<GameScene> pending_;    // the next round, until it runs
+  const GameLayer* playing_ = nullptr;  // identity only: the round being played
+  bool playingCounted_ = false;         // its end has been counted
+  const void* looking_ = nullptr;       // identity only: what is looked at
+  int lookWait_ = 0;
   int movesThisRound_ = 0;
   int roundsFinished_ = 0;
   int movesPlayed_ = 0;

@@ -3,9 +3,7 @@
 #include "ActionUtil.h"
 #include "AudioManager.h"
 #include "Globals.h"
-#include "Pausable.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
@@ -21,24 +19,18 @@ GOReadyGo* GOReadyGo::create() {
 }
 
 void GOReadyGo::setDelegate(roost::Node* delegate) {
-  pausable_ = dynamic_cast<Pausable*>(delegate);
-  ROOST_CHECK(pausable_ != nullptr, kSource, "setDelegate");
-  delegate_ = delegate;
+  delegate_.set(delegate, kSource);
   pauseDelegate();
 }
 
 void GOReadyGo::pauseDelegate() {
-  if (pausable_) pausable_->pause();
-  roost::Node* parent = delegate_ ? delegate_->getParent() : nullptr;
-  if (parent && getParent() != parent) {
-    if (getParent()) removeFromParentAndCleanup(false);
-    parent->addChild(this, delegate_->getZOrder() + 1);
-  }
+  delegate_.pause();
+  delegate_.addAbove(this, 1);
   show();
 }
 
 void GOReadyGo::resumeDelegate() {
-  if (pausable_) pausable_->resume();
+  delegate_.resume();
   removeFromParentAndCleanup(true);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "PausableDelegate.h"
 #include "engine/node/Node.h"
-
-class Pausable;
 
 namespace roost {
 class Sprite;
@@ -28,7 +27,7 @@ class GOReadyGo : public roost::Node {
   // No delegate and no children.
   static GOReadyGo* create();
 
-  virtual roost::Node* getDelegate() const { return delegate_; }
+  virtual roost::Node* getDelegate() const { return delegate_.node(); }
   // A node that is not Pausable is reported and kept all the same. Pauses the
   // delegate and shows the banner.
   void setDelegate(roost::Node* delegate);
@@ -48,7 +47,6 @@ class GOReadyGo : public roost::Node {
   void showGo();
   void finish();
 
-  roost::Node* delegate_ = nullptr;
-  Pausable* pausable_ = nullptr;      // the delegate as Pausable, or null
+  PausableDelegate delegate_;
   roost::Sprite* picture_ = nullptr;  // the child on show, owned by the children
 };

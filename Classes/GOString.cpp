@@ -157,6 +157,10 @@ void GOString::addDelegate(GOStringDelegate* delegate) {
   delegates_.push_back(delegate);
 }
 
+void GOString::removeDelegate(GOStringDelegate* delegate) {
+  delegates_.erase(std::remove(delegates_.begin(), delegates_.end(), delegate), delegates_.end());
+}
+
 void GOString::removeAllDelegates() {
   delegates_.clear();
 }

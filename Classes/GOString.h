@@ -67,6 +67,8 @@ class GOString : public roost::Node {
 
   // A delegate is told once even when added twice; calls go in the order added.
   void addDelegate(GOStringDelegate* delegate);
+  // A delegate that goes away before the string takes itself off with this.
+  void removeDelegate(GOStringDelegate* delegate);
   void removeAllDelegates();
 
   float getCellSize() const { return cellSize_; }

@@ -1,34 +1,57 @@
 #include "GameLayer.h"
 
+#include <vector>
+
 #include "ActionUtil.h"
 #include "AdjacencyMode.h"
+#include "Arrayi.h"
 #include "AudioManager.h"
 #include "BatchNodeCache.h"
 #include "BladeLayer.h"
 #include "Clock.h"
 #include "Color.h"
 #include "GOBoard.h"
+#include "GOButton.h"
 #include "GOClock.h"
+#include "GOItemBar.h"
+#include "GOItemCutTail.h"
+#include "GOItemOmniEgg.h"
+#include "GOItemStopWatch.h"
 #include "GOReadyGo.h"
 #include "GOReminder.h"
+#include "GORoundOver.h"
 #include "GOScorer.h"
 #include "GOString.h"
-#include "GameSetting.h"
+#include "GameManager.h"
+#include "GameState.h"
 #include "Globals.h"
 #include "Localization.h"
+#include "Matrixi.h"
 #include "MoveChecker.h"
 #include "ObjectArray.h"
 #include "OmniColorModeDecorator.h"
 #include "ParticleSystemCache.h"
+#include "PauseLayer.h"
 #include "RoundedRectangle.h"
+#include "Score.h"
 #include "SlidingPath.h"
+#include "StoreLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "engine/widgets/ProgressTimer.h"
+
+// A round is saved and loaded only in the sizes that it is played in.
+static_assert(GameLayer::kBoardSize == GameState::kBoardSize &&
+                  GameLayer::kStringLength == GameState::kStringLength,
+              "the saved round's sizes are the play layer's");
 
 namespace {
 
@@ -49,6 +72,11 @@ GameLayer::~GameLayer() {
   // Children may outlive the layer in someone else's hands; none may call back.
   if (clock_) clock_->setDelegate(nullptr);
   if (scorer_) scorer_->setDelegate(nullptr);
+  if (itemBar_ && itemBar_->getItemArray()) {
+    for (roost::Object* object : *itemBar_->getItemArray()) {
+      if (auto* item = dynamic_cast<GOItem*>(object)) item->setDelegate(nullptr);
+    }
+  }
   setBoard(nullptr);
   setString(nullptr);
   setSlidingPath(nullptr);
@@ -56,12 +84,11 @@ GameLayer::~GameLayer() {
 }
 
 bool GameLayer::isGameModeLeisure() {
-  return globals::gameSetting()->getGameMode() == GAME_MODE_LEISURE;
+  return globals::currentGameMode() == GAME_MODE_LEISURE;
 }
 
 float GameLayer::getClockTime() {
-  return globals::gameSetting()->getGameMode() == GAME_MODE_INSANE ? kInsaneClockTime
-                                                                   : kClassicClockTime;
+  return globals::currentGameMode() == GAME_MODE_INSANE ? kInsaneClockTime : kClassicClockTime;
 }
 
 bool GameLayer::init() {
@@ -92,6 +119,10 @@ bool GameLayer::init() {
   scorer_->setDelegate(this);
   addChild(scorer_);
   scorer_->setPosition(105, 366);
+  // The total may grow up to the clock's dial.
+  const roost::Rect dial = clock_->getCircle()->boundingBox();
+  scorer_->setLabelRoomRight(clock_->getPosition().x + dial.minX() - scorer_->getPosition().x);
+  if (!addItemBar() || !addButtons()) return false;
   bladeLayer_ = BladeLayer::create();
   if (!bladeLayer_) return false;
   addChild(bladeLayer_);
@@ -132,6 +163,67 @@ void GameLayer::addTipBarAndClock() {
   if (string_) string_->setPosition(171, 218);
 }
 
+bool GameLayer::addItemBar() {
+  std::vector<GOItem*> made;
+  // The stop watch would halt a clock that leisure does not run.
+  if (!isGameModeLeisure()) made.push_back(GOItemStopWatch::create(clock_));
+  made.push_back(GOItemCutTail::create(string_));
+  made.push_back(GOItemOmniEgg::create(string_));
+  roost::Array* items = roost::Array::create();
+  for (GOItem* item : made) {
+    if (!item) return false;
+    item->setDelegate(this);
+    items->addObject(item);
+  }
+  itemBar_ = GOItemBar::create(items);
+  if (!itemBar_) return false;
+  addChild(itemBar_);
+  itemBar_->setPosition(763, 239);
+  return true;
+}
+
+bool GameLayer::addButtons() {
+  pauseButton_ = GOButton::create(kPauseButtonFrame, [this](GOButton* button) {
+    openOverlayAfterPulse(button, [this] { PauseLayer::openOver(this); });
+  });
+  storeButton_ = GOButton::create(kStoreButtonFrame, [this](GOButton* button) {
+    openOverlayAfterPulse(button, [this] {
+      if (StoreLayer* store = StoreLayer::create()) {
+        store->setDelegate(this);
+      } else {
+        // Without a store the round simply goes on.
+        enableClock(true);
+        enableTouch(true);
+      }
+    });
+  });
+  if (!pauseButton_ || !storeButton_) return false;
+  pauseButton_->setPosition(41, 34);
+  storeButton_->setPosition(762, 34);
+  roost::Menu* menu = roost::Menu::create({pauseButton_, storeButton_});
+  menu->setPosition(0, 0);
+  addChild(menu);
+  return true;
+}
+
+void GameLayer::openOverlayAfterPulse(GOButton* button, std::function<void()> open) {
+  enableClock(false);
+  enableTouch(false);
+  button->runActiveBlock([this, button, open = std::move(open)] {
+    if (paused_) {
+      button->setIsTouchEnabled(true);
+      return;
+    }
+    open();
+  });
+}
+
+void GameLayer::keyBackClicked() {
+  enableClock(false);
+  enableTouch(false);
+  PauseLayer::openOver(this);
+}
+
 void GameLayer::setBoard(GOBoard* board) {
   roost::assignRetained(board_, board);
 }
@@ -158,14 +250,19 @@ void GameLayer::enableTouch(bool on) {
   setTouchEnabled(on);
   setKeypadEnabled(on);
   if (bladeLayer_) bladeLayer_->setTouchEnabled(on);
+  if (pauseButton_) pauseButton_->setIsTouchEnabled(on);
+  if (storeButton_) storeButton_->setIsTouchEnabled(on);
+  if (itemBar_) itemBar_->setIsTouchEnabled(on);
 }
 
 void GameLayer::enableClock(bool on) {
-  if (!clock_) return;
+  Pausable* timer = workingStopWatch_;
+  if (!timer) timer = clock_;
+  if (!timer) return;
   if (on) {
-    clock_->resume();
+    timer->resume();
   } else {
-    clock_->pause();
+    timer->pause();
   }
 }
 
@@ -224,12 +321,45 @@ void GameLayer::scorerWillBeginScoring(GOScorer* /*scorer*/) {
 
 void GameLayer::scorerDidFinishScoring(GOScorer* /*scorer*/) {
   clock_->reset();
-  enableClock(true);
   // The next path may already be under the finger (touches stay on while
   // scoring); its cells are the string's room, not taken.
   const bool fits = MoveChecker::willBoardContainString(board_, string_, slidingPath_->getPath());
   if (!fits) tipNoPlace();
   if (isGameModeLeisure()) clock_->setInfinity(fits, false);
+  restartMoveClock();
+}
+
+void GameLayer::restartMoveClock() {
+  if (!paused_) {
+    enableClock(true);
+    return;
+  }
+  // Under an overlay: the saved round must show what resuming it will, and a
+  // round already over (its save cleared) stays over.
+  if (globals::gameState()->loadable()) save();
+}
+
+void GameLayer::itemWillStart(GOItem* item) {
+  if (auto* stopWatch = dynamic_cast<GOItemStopWatch*>(item)) {
+    workingStopWatch_ = stopWatch;
+  } else if (dynamic_cast<GOItemCutTail*>(item) || dynamic_cast<GOItemOmniEgg*>(item)) {
+    enableClock(false);
+    enableTouch(false);
+  }
+}
+
+void GameLayer::itemDidFinish(GOItem* item) {
+  if (dynamic_cast<GOItemStopWatch*>(item)) {
+    workingStopWatch_ = nullptr;
+  } else if (dynamic_cast<GOItemCutTail*>(item) || dynamic_cast<GOItemOmniEgg*>(item)) {
+    clock_->reset();
+    if (paused_) {
+      restartMoveClock();
+      return;
+    }
+    enableClock(true);
+    enableTouch(true);
+  }
 }
 
 void GameLayer::clockDidRemind(GOClock* /*clock*/) {
@@ -242,8 +372,15 @@ void GameLayer::clockDidReset(GOClock* /*clock*/) {
 
 void GameLayer::clockDidTimeUp(GOClock* /*clock*/) {
   reminder_->stopRemind();
-  // Where the round-over panel will pause the layer, the round simply stops.
-  pause();
+  const float score = scorer_->getScore()->getValue();
+  // Made before the round is counted: the panel compares it with the history
+  // as it was before this round.
+  if (GORoundOver* panel = GORoundOver::create(score)) {
+    panel->setDelegate(this);
+  } else {
+    pause();
+  }
+  globals::gameManager()->roundOverWithScore(score);
 }
 
 void GameLayer::clockDidPause(GOClock* /*clock*/) {
@@ -275,6 +412,7 @@ void GameLayer::pause() {
   slidingPath_->cancelSliding();
   enableClock(false);
   enableTouch(false);
+  save();
   paused_ = true;
 }
 
@@ -282,5 +420,43 @@ void GameLayer::resume() {
   if (!paused_) return;
   enableClock(true);
   enableTouch(true);
+  itemBar_->updateUI();
   paused_ = false;
+}
+
+void GameLayer::load() {
+  GameState* state = globals::gameState();
+  if (!state->loadable()) return;
+  board_->setColorMatrix(Matrixi::create(state->getColorMatrix()));
+  initEliminationMode();
+  loadColorArray(state->getColorArray());
+  clock_->setClock(Clock::create(state->getClock()));
+  if (isGameModeLeisure()) {
+    clock_->setInfinity(MoveChecker::willBoardContainString(board_, string_), false);
+  }
+  scorer_->setScore(Score::create(state->getScore()));
+}
+
+void GameLayer::save() {
+  Score* score = Score::create(scorer_->getScore()->getValue() + scorer_->getPendingPoints());
+  globals::gameState()->save(board_->getColorMatrix(), savedColorArray(), clock_->getClock(),
+                             score);
+}
+
+Arrayi* GameLayer::savedColorArray() const {
+  Arrayi* colors = Arrayi::create(string_->getColorArray());
+  for (int i = string_->getSize(); i < colors->getSize(); ++i) colors->setValue(kEmptyCell, i);
+  return colors;
+}
+
+void GameLayer::loadColorArray(const Arrayi* colors) {
+  Arrayi* copy = Arrayi::create(colors);
+  const int size = GameState::stringSize(*copy);
+  if (size == 0) {
+    roost::log("GameLayer: the saved string holds no colour; it is dealt afresh");
+    string_->resetColors();
+    return;
+  }
+  string_->setColorArray(copy);
+  if (size < string_->getSize()) string_->setSize(size);
 }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <functional>
+
 #include "GOClockDelegate.h"
+#include "GOItemDelegate.h"
 #include "GOScorerDelegate.h"
+#include "Loadable.h"
 #include "Pausable.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
+class Arrayi;
 class BladeLayer;
 class EliminationMode;
 class GOBoard;
+class GOButton;
 class GOClock;
+class GOItemBar;
+class GOItemStopWatch;
 class GOReminder;
 class GOScorer;
 class GOString;
@@ -25,17 +33,26 @@ class TouchDispatcher;
 // scorer is done the clock starts the next move afresh and the next string is
 // checked for room.
 //
-// The layer has no timer of its own; it reacts to touches and to the scorer's
-// and the clock's callbacks. It is the Pausable that overlays stop and restart
-// (the ready-go banner at entry first of all). Until the round-over panel
-// exists, a clock that runs out pauses the layer and the round stays so.
+// The layer has no timer of its own; it reacts to touches and to the scorer's,
+// the clock's and the items' callbacks. It is the Pausable that overlays stop
+// and restart (the ready-go banner at entry first of all), and each pause
+// writes the round as the current mode's saved round. A clock that runs out
+// ends the round: the round-over panel pauses the layer for good and the round
+// is counted.
+//
+// While the layer is paused nothing switches its clock or touches back on but
+// resume(): a move's scoring or an item that ends under an overlay gives the
+// next move its full time and leaves both off.
 //
 // Board, string, sliding path and elimination rule are retained fields; the
-// scorer, the clock, the reminder and the finger trail live as children.
+// scorer, the clock, the reminder, the item bar, the buttons and the finger
+// trail live as children.
 class GameLayer : public roost::Layer,
                   public GOScorerDelegate,
                   public GOClockDelegate,
-                  public Pausable {
+                  public GOItemDelegate,
+                  public Pausable,
+                  public Loadable {
  public:
   static constexpr int kBoardSize = 7;
   static constexpr int kStringLength = 4;
@@ -55,6 +72,8 @@ class GameLayer : public roost::Layer,
   static constexpr float kTipMoveInDuration = 1.2f;
   static constexpr float kTipMoveOutDuration = 0.3f;
   static constexpr uint8_t kTipOpacity = 200;
+  static constexpr const char* kPauseButtonFrame = "button-pause.png";
+  static constexpr const char* kStoreButtonFrame = "button-store.png";
 
   static GameLayer* create();
   ~GameLayer() override;
@@ -74,7 +93,14 @@ class GameLayer : public roost::Layer,
   virtual EliminationMode* getEliminationMode() const { return eliminationMode_; }
   virtual void setEliminationMode(EliminationMode* eliminationMode);
   virtual GOScorer* getScorer() const { return scorer_; }
+  virtual GOItemBar* getItemBar() const { return itemBar_; }
+  // The stop watch while it holds the clock still, else null (not retained):
+  // meanwhile enableClock pauses and resumes it instead of the clock.
+  virtual GOItemStopWatch* getWorkingStopWatch() const { return workingStopWatch_; }
+  virtual void setWorkingStopWatch(GOItemStopWatch* stopWatch) { workingStopWatch_ = stopWatch; }
   virtual GOClock* getClock() const { return clock_; }
+  virtual GOButton* getPauseButton() const { return pauseButton_; }
+  GOButton* getStoreButton() const { return storeButton_; }
   virtual bool getShowReadyGo() const { return showReadyGo_; }
   virtual void setShowReadyGo(bool showReadyGo) { showReadyGo_ = showReadyGo; }
   GOReminder* getReminder() const { return reminder_; }
@@ -89,13 +115,32 @@ class GameLayer : public roost::Layer,
   void clockDidPause(GOClock* clock) override;
   void clockDidResume(GOClock* clock) override;
 
-  // A half-drawn path comes off the board; clock and touches stop. Twice is once.
+  // The pause layer at once (the pause button waits for its pulse).
+  void keyBackClicked() override;
+
+  // The stop watch takes over the clock's pauses while it works; the cut tail
+  // and the omni egg stop the clock and every touch for their run, and the
+  // next move has its full time after them.
+  void itemWillStart(GOItem* item) override;
+  void itemDidFinish(GOItem* item) override;
+
+  // The saved round of the current mode, when there is one, replaces the
+  // board, the string, the clock and the score; otherwise nothing changes.
+  void load() override;
+  // Writes the board, the string (birds past its current size as -1), the
+  // clock and the score with the points still flying to it as the current
+  // mode's saved round.
+  void save() override;
+
+  // A half-drawn path comes off the board; clock and touches stop; the round
+  // is saved. Twice is once.
   void pause() override;
-  // Clock and touches on again; nothing unless paused.
+  // Clock and touches on again, the item bar's amounts afresh; nothing unless paused.
   void resume() override;
 
-  // Touches of this layer, the back key and the finger trail together.
+  // Touches of this layer, the back key, the finger trail and the buttons together.
   void enableTouch(bool on);
+  // The clock, or the working stop watch in its place.
   void enableClock(bool on);
   // Makes the rule work on the board's current colour matrix: needed again
   // whenever the board gets a new matrix.
@@ -126,6 +171,21 @@ class GameLayer : public roost::Layer,
  private:
   void addBatchNodes();
   void addTipBarAndClock();
+  bool addItemBar();
+  bool addButtons();
+  // The end of a move or of a string item: the next move gets its full time.
+  // A running layer starts its clock; a paused one keeps clock and touches
+  // off and writes the saved round again, which the end has changed.
+  void restartMoveClock();
+  // The string's colours as saved: -1 from its current size on.
+  Arrayi* savedColorArray() const;
+  // The saved colours into the string: its size is the number of leading
+  // colours that are not -1.
+  void loadColorArray(const Arrayi* colors);
+  // Clock and touches stop at once; after the button's pulse `open` shows its
+  // overlay. A pause that came meanwhile (the app went to the background)
+  // keeps its own overlay, and the button only takes touches again.
+  void openOverlayAfterPulse(GOButton* button, std::function<void()> open);
 
   bool paused_ = false;
   GOBoard* board_ = nullptr;                    // retained
@@ -133,9 +193,13 @@ class GameLayer : public roost::Layer,
   SlidingPath* slidingPath_ = nullptr;          // retained
   EliminationMode* eliminationMode_ = nullptr;  // retained
   GOScorer* scorer_ = nullptr;
+  GOItemBar* itemBar_ = nullptr;
+  GOItemStopWatch* workingStopWatch_ = nullptr;
+  GOButton* pauseButton_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;
   GOReminder* reminder_ = nullptr;
+  GOButton* storeButton_ = nullptr;
   BladeLayer* bladeLayer_ = nullptr;
   roost::TouchDispatcher* touchDispatcher_ = nullptr;
   // The touch that draws the path, held so that its address cannot come back

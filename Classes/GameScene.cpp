@@ -2,6 +2,7 @@
 
 #include "GameLayer.h"
 #include "Globals.h"
+#include "PauseLayer.h"
 
 GameScene* GameScene::create() {
   auto* scene = new GameScene();
@@ -15,4 +16,13 @@ bool GameScene::init() {
   if (!layer_) return false;
   addChild(layer_);
   return true;
+}
+
+void GameScene::load() {
+  layer_->load();
+}
+
+void GameScene::pause() {
+  if (layer_->getPaused()) return;
+  PauseLayer::openOver(layer_);
 }

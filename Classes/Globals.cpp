@@ -1,7 +1,10 @@
 #include "Globals.h"
 
+#include <optional>
+
 #include "AudioManager.h"
 #include "FakeInventory.h"
+#include "GameManager.h"
 #include "GameSetting.h"
 #include "GameState.h"
 #include "Inventory.h"
@@ -28,8 +31,10 @@ struct Instances {
   FakeInventory* fakeInventory = nullptr;
   PriceCatalog* priceCatalog = nullptr;
   AudioManager* audioManager = nullptr;
+  GameManager* gameManager = nullptr;
   bool tutorial = false;
-  int reportedUnknownMode = kNoMode;
+  // Every int can be stored as the mode, the marker of "none" too.
+  std::optional<int> reportedUnknownMode;
 };
 
 Instances& instances() {
@@ -78,7 +83,7 @@ void setTutorial(bool tutorial) {
 GameMode currentGameMode() {
   const int mode = gameSetting()->getGameMode();
   if (isKnownGameMode(mode)) return static_cast<GameMode>(mode);
-  int& reported = instances().reportedUnknownMode;
+  std::optional<int>& reported = instances().reportedUnknownMode;
   if (reported != mode) {
     roost::log("unknown game mode %d, played as classic", mode);
     reported = mode;
@@ -95,12 +100,14 @@ ScoreHistory* scoreHistory() {
 }
 
 Inventory* inventory() {
-  Instances& shared = instances();
-  if (shared.tutorial) {
-    if (!shared.fakeInventory) roost::assignRetained(shared.fakeInventory, FakeInventory::create());
-    return shared.fakeInventory;
-  }
+  if (instances().tutorial) return fakeInventory();
   return realInventory();
+}
+
+FakeInventory* fakeInventory() {
+  Instances& shared = instances();
+  if (!shared.fakeInventory) roost::assignRetained(shared.fakeInventory, FakeInventory::create());
+  return shared.fakeInventory;
 }
 
 Inventory* realInventory() {
@@ -128,6 +135,12 @@ AudioVolumes storedAudioVolumes() {
   return AudioVolumes{setting->getMusicVolumn(), setting->getEffectVolumn()};
 }
 
+GameManager* gameManager() {
+  GameManager*& manager = instances().gameManager;
+  if (!manager) roost::assignRetained(manager, GameManager::create());
+  return manager;
+}
+
 void resetForTests() {
   Instances& shared = instances();
   releaseInstance(shared.gameSetting);
@@ -137,6 +150,7 @@ void resetForTests() {
   releaseInstance(shared.fakeInventory);
   releaseInstance(shared.priceCatalog);
   releaseInstance(shared.audioManager);
+  releaseInstance(shared.gameManager);
   shared = Instances();
 }
 

@@ -6,9 +6,11 @@
 
 struct AudioVolumes;
 class AudioManager;
+class GameManager;
 class GameSetting;
 class PriceCatalog;
 class GameState;
+class FakeInventory;
 class Inventory;
 class ScoreHistory;
 
@@ -40,6 +42,9 @@ ScoreHistory* scoreHistory();
 // The real inventory (file "inventory"), or the fake one while the tutorial flag
 // is set. The two are separate instances, each made on first use.
 Inventory* inventory();
+// The tutorial's inventory whatever the tutorial flag says: the tutorial resets
+// it as it starts, before or after the flag is set.
+FakeInventory* fakeInventory();
 // The real inventory whatever the tutorial flag says: for coins that are the
 // player's in any case (those the host app reports from its offers wall).
 Inventory* realInventory();
@@ -52,6 +57,9 @@ AudioManager* audioManager();
 // The two volumes kept in the settings store; the audio manager applies them
 // when it is made and whenever the app comes back to the foreground.
 AudioVolumes storedAudioVolumes();
+
+// The scene manager.
+GameManager* gameManager();
 
 // Releases every instance made here and clears the tutorial flag, so that the
 // next use starts as a fresh process would (for instance on a new writable

@@ -1,5 +1,7 @@
 #include "Score.h"
 
+#include <limits>
+
 #include "engine/base/Log.h"
 
 Score* Score::create(float value) {
@@ -17,4 +19,11 @@ Score* Score::setValue(float value) {
 
 std::string Score::description() const {
   return roost::formatString("%.0f", static_cast<double>(value_));
+}
+
+int Score::wholePoints(float value) {
+  constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
+  if (!(value > 0)) return 0;
+  if (value >= kLargest) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
 }

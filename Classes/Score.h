@@ -25,6 +25,11 @@ class Score : public roost::Object {
   // The value rounded to whole points ("%.0f"), without grouping.
   std::string description() const;
 
+  // The whole points of a score as the history keeps them: truncated towards
+  // zero, and held within 0 and the largest int (a value outside them, or not
+  // a number, only comes from a damaged save file).
+  static int wholePoints(float value);
+
  private:
   float value_ = 0;
 };

@@ -1,14 +1,17 @@
 #include "HeadlessRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "AutoPlayer.h"
-#include "DemoApp.h"
+#include "DesktopApp.h"
 #include "Drawing.h"
 #include "Options.h"
+#include "QuitSignal.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/GL.h"
 #include "engine/render/OffscreenContext.h"
@@ -21,10 +24,38 @@ namespace {
 
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 480;
+constexpr int kTapTouchId = 1;
+
+// The scripted inputs due just before frame `frame` (from 1), in their order.
+// Answers whether the window is closed then.
+bool deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost* host) {
+  bool close = false;
+  for (const ScriptedInput& input : options.inputs) {
+    if (input.frame != frame) continue;
+    switch (input.kind) {
+      case ScriptedInput::Kind::Back:
+        host->pressBack();
+        break;
+      case ScriptedInput::Kind::Tap:
+        host->touchDown(kTapTouchId, {input.x, input.y});
+        host->touchUp(kTapTouchId, {input.x, input.y});
+        break;
+      case ScriptedInput::Kind::Close:
+        close = true;
+        break;
+    }
+  }
+  return close;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point started) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+      .count();
+}
 
 }  // namespace
 
-int runHeadless(const DesktopOptions& options) {
+int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_point started) {
   drawing::preferOneRasterizerThread();
   std::unique_ptr<roost::OffscreenContext> context =
       roost::OffscreenContext::create(kFrameWidth, kFrameHeight);
@@ -46,8 +77,8 @@ int runHeadless(const DesktopOptions& options) {
     drawing::DebugDisplay display(false);
     drawing::drawDirectorFramesWith(renderer.get(), &display);
     // Frames without a window make no sound.
-    DemoApp app(options.seed, DemoApp::Sound::Silent,
-                options.demo ? DemoApp::Opening::Demo : DemoApp::Opening::Round);
+    DesktopApp app(options.seed, DesktopApp::Sound::Silent,
+                   options.demo ? DesktopApp::Opening::Demo : DesktopApp::Opening::Menu);
     if (!host.launch(app)) {
       std::fprintf(stderr, "perch: the app did not launch\n");
       return 1;
@@ -64,9 +95,18 @@ int runHeadless(const DesktopOptions& options) {
     double allOverdraw = 0;
     double allRedrawn = 0;
     int drawn = 0;
-    std::unique_ptr<AutoPlayer> player;
-    if (options.autoplay) player = std::make_unique<AutoPlayer>(AutoPlayer::atFingerSpeed());
-    for (int frame = 0; frame < options.frames; ++frame) {
+    double toFirstFrame = 0;
+    std::unique_ptr<AutoPlayer> player = makeAutoPlayer(options);
+    roost::Director* director = roost::Director::current();
+    int framesRun = 0;
+    for (int frame = 0; frame < options.frames && !director->hasEnded(); ++frame) {
+      if (deliverInputs(options, frame + 1, &host) || quit_signal::requested()) {
+        // A running round is paused and saved first, as the window's close does.
+        host.enterBackground();
+        director->end();
+        host.advanceFrames(1);
+        break;
+      }
       if (player) player->step();
       const roost::CpuTimes before = roost::CpuTimes::now();
       host.advanceFrames(1);
@@ -80,42 +120,49 @@ int runHeadless(const DesktopOptions& options) {
       leastOverdraw = frame == 0 ? overdraw : std::min(leastOverdraw, overdraw);
       mostOverdraw = std::max(mostOverdraw, overdraw);
       allOverdraw += overdraw;
-      if (roost::Director::current()->drewLastStep()) {
+      if (director->drewLastStep()) {
         ++drawn;
         allRedrawn += renderer->getRedrawnLastFrame();
       }
+      ++framesRun;
       if (frame == 0) {
         firstProcess = after.process - before.process;
+        toFirstFrame = millisecondsSince(started);
       } else {
         process += after.process - before.process;
         thread += after.thread - before.thread;
       }
     }
-    if (!options.screenshot.empty()) {
-      if (roost::savePng(context->readPixels(), options.screenshot)) {
-        std::printf("perch: frame %d written to %s\n", options.frames, options.screenshot.c_str());
+    if (director->hasEnded()) {
+      std::printf("perch: the game ended after %d frames\n", framesRun);
+    } else if (!options.screenshot.empty()) {
+      std::string reason;
+      if (roost::savePng(context->readPixels(), options.screenshot, &reason)) {
+        std::printf("perch: frame %d written to %s\n", framesRun, options.screenshot.c_str());
       } else {
-        std::fprintf(stderr, "perch: cannot write %s\n", options.screenshot.c_str());
+        std::fprintf(stderr, "perch: the screenshot was not written to %s: %s\n",
+                     options.screenshot.c_str(), reason.c_str());
         status = 1;
       }
     }
     if (options.stats) {
-      const int measured = options.frames - 1;
-      std::printf("frames: %d of 1/60 s, %d x %d pixels\n", options.frames, kFrameWidth,
-                  kFrameHeight);
+      const int measured = framesRun - 1;
+      std::printf("frames: %d of 1/60 s, %d x %d pixels\n", framesRun, kFrameWidth, kFrameHeight);
       std::printf(
           "draw calls in the last frame: %u (per frame over the run: %u to %u, mean %.1f)\n",
           renderer->getDrawCallsLastFrame(), fewestCalls, mostCalls,
-          static_cast<double>(allCalls) / options.frames);
+          static_cast<double>(allCalls) / std::max(framesRun, 1));
       std::printf(
           "overdraw in the last frame: %.2f (pixels filled per frame pixel; over the run: %.2f "
           "to %.2f, mean %.2f)\n",
           renderer->getOverdrawLastFrame(), leastOverdraw, mostOverdraw,
-          allOverdraw / options.frames);
+          allOverdraw / std::max(framesRun, 1));
       std::printf("frames drawn: %d of %d, each drawn again over %.1f %% of the frame on average\n",
-                  drawn, options.frames, drawn > 0 ? 100 * allRedrawn / drawn : 0.0);
+                  drawn, framesRun, drawn > 0 ? 100 * allRedrawn / drawn : 0.0);
       std::printf("overlay: %s\n", display.text().c_str());
       std::printf("first frame (loads the pictures): %.2f ms CPU\n", firstProcess * 1e3);
+      std::printf("from the program's start to the end of the first frame: %.1f ms\n",
+                  toFirstFrame);
       if (measured > 0) {
         std::printf("mean CPU per frame after it: %.3f ms (all threads), %.3f ms (main thread)\n",
                     process * 1e3 / measured, thread * 1e3 / measured);

@@ -3,9 +3,21 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameMode.h"
 #include "engine/platform/Language.h"
+
+// An input given on the command line for a run of --frames: a tap at a point
+// of the design space, the back key, or the window's close, just before the
+// frame of that number (counted from 1).
+struct ScriptedInput {
+  enum class Kind { Tap, Back, Close };
+  int frame = 1;
+  Kind kind = Kind::Tap;
+  float x = 0;
+  float y = 0;
+};
 
 // What the command line asked for. Parsing only fills this in; main decides.
 struct DesktopOptions {
@@ -16,9 +28,11 @@ struct DesktopOptions {
   std::string screenshot;                       // --screenshot FILE.png
   bool stats = false;                           // --stats
   bool puzzleDemo = false;                      // --puzzle-demo
-  bool demo = false;                            // --demo: the drawing demo, not a round
+  bool demo = false;                            // --demo: the drawing demo, not the game
   std::optional<GameMode> mode;                 // --mode classic|insane|leisure
   bool autoplay = false;                        // --autoplay
+  int autoplayMoves = 30;                       // --autoplay-moves N: then the clock runs out
+  std::vector<ScriptedInput> inputs;            // --tap F:X,Y, --back F, --close F, repeatable
   int moves = 40;                               // --moves N, for the puzzle demo
   bool help = false;                            // --help
 
@@ -30,7 +44,9 @@ struct DesktopOptions {
 };
 
 // Fills `options` from the arguments; false with `error` set when an argument
-// is unknown, lacks its value or has a value of the wrong form.
+// is unknown, lacks its value (the next argument is missing or is an option),
+// has a value of the wrong form (each time it is given), or is given with an
+// option that it means nothing with or without.
 bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error);
 
 // One line per option.

@@ -11,9 +11,10 @@
 #include <memory>
 
 #include "AutoPlayer.h"
-#include "DemoApp.h"
+#include "DesktopApp.h"
 #include "Drawing.h"
 #include "Options.h"
+#include "QuitSignal.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GL.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kStartWidth = 800;
 constexpr int kStartHeight = 480;
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kLongestSleepMs = 250;
 constexpr int kMouseTouchId = 0;
 
 // Window events and input, turned into what the phone host would deliver.
@@ -36,6 +38,9 @@ class WindowSession {
 
   // Handles one event; false when the program should end.
   bool handle(const SDL_Event& event);
+  // The end of the program by the window or a signal: first to the background,
+  // so that a running round is paused and saved.
+  void close();
   void updateFrameSize();
 
  private:
@@ -98,6 +103,11 @@ void WindowSession::enterBackground() {
   if (background_) return;
   background_ = true;
   app_.applicationDidEnterBackground();
+}
+
+void WindowSession::close() {
+  enterBackground();
+  roost::Director::current()->end();
 }
 
 void WindowSession::enterForeground() {
@@ -279,10 +289,9 @@ int runWindow(const DesktopOptions& options) {
   roost::log(keeps ? "window: swaps keep the back buffer; frames are drawn where they change"
                    : "window: swaps do not keep the back buffer; every frame is drawn whole");
   roost::Director* director = roost::Director::current();
-  DemoApp app(options.seed, DemoApp::Sound::On,
-              options.demo ? DemoApp::Opening::Demo : DemoApp::Opening::Round);
-  std::unique_ptr<AutoPlayer> player;
-  if (options.autoplay) player = std::make_unique<AutoPlayer>(AutoPlayer::atFingerSpeed());
+  DesktopApp app(options.seed, DesktopApp::Sound::On,
+                 options.demo ? DesktopApp::Opening::Demo : DesktopApp::Opening::Menu);
+  std::unique_ptr<AutoPlayer> player = makeAutoPlayer(options);
   drawing::DebugDisplay display(options.stats);
   WindowSession session(sdl.window, app, display);
   session.updateFrameSize();
@@ -320,7 +329,7 @@ int runWindow(const DesktopOptions& options) {
     while (SDL_PollEvent(&event)) {
       if (!session.handle(event)) running = false;
     }
-    if (!running) director->end();
+    if (!running || quit_signal::requested()) session.close();
     // Real time between frames, but never a leap that would jump animations;
     // after a sleep with nothing moving, the whole time slept is one step, so
     // that timers keep real time.
@@ -338,10 +347,11 @@ int runWindow(const DesktopOptions& options) {
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     // Nothing to step before the next timer (or ever): sleep until an event
-    // comes or the timer is due. The automatic player acts every frame.
+    // comes or the timer is due. The automatic player acts every frame. A quit
+    // signal raises no event, so the sleep is cut short often enough to see it.
     const double idle = player ? 0 : director->secondsUntilNextStep();
     if (idle > kFrameSeconds && running && !director->hasEnded()) {
-      const double waitMs = std::min(idle * 1000, static_cast<double>(SDL_MAX_SINT32));
+      const double waitMs = std::min(idle * 1000, kLongestSleepMs);
       if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitMs)))) {
         if (!session.handle(event)) running = false;
       }

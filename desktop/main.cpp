@@ -1,10 +1,13 @@
 // The desktop program: the game's stand-in for the phone host. It opens a
 // window (or draws offscreen with --frames) and starts the application object
 // the way the phone's first surface creation does.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "DataFolderLock.h"
 #include "DesktopHostApp.h"
 #include "GameSetting.h"
 #include "Globals.h"
@@ -12,11 +15,16 @@
 #include "HostBridge.h"
 #include "Options.h"
 #include "PuzzleDemo.h"
+#include "QuitSignal.h"
 #include "WindowHost.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
+  // A write beyond the file size limit would kill the program in the middle of
+  // a save; ignored, it fails like one to a full disk, which every writer handles.
+  std::signal(SIGXFSZ, SIG_IGN);
   DesktopOptions options;
   std::string error;
   if (!parseOptions(argc, argv, &options, &error)) {
@@ -38,9 +46,21 @@ int main(int argc, char** argv) {
   if (!options.dataDirectory.empty()) {
     roost::FileSystem::current()->setWritablePath(options.dataDirectory);
   }
-  // Stored before the round reads it, as the menu's mode switch would.
+  // An unusable folder is reported once here; the game plays without saving.
+  roost::FileSystem::current()->prepareWritablePath();
+  const std::string dataFolder = roost::FileSystem::current()->getWritablePath();
+  const DataFolderLock lock(dataFolder);
+  if (lock.getOutcome() == DataFolderLock::Outcome::InUse) {
+    std::fprintf(stderr,
+                 "perch: another Perch is already playing with the data folder %s; close it "
+                 "first, or give this one another folder with --data\n",
+                 dataFolder.c_str());
+    return 1;
+  }
+  // Stored as the menu's mode switch would; the menu shows it.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
-  if (options.frames > 0) return runHeadless(options);
+  quit_signal::watch();
+  if (options.frames > 0) return runHeadless(options, started);
   if (!hasDisplay()) {
     printNoDisplayHint();
     return 2;

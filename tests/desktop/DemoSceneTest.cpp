@@ -6,7 +6,8 @@
 
 #include "AudioManager.h"
 #include "AutoPlayer.h"
-#include "DemoApp.h"
+#include "DesktopApp.h"
+#include "GameSetting.h"
 #include "Globals.h"
 #include "ImageCompare.h"
 #include "RenderFixture.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -50,7 +52,7 @@ class DemoSceneTest : public roost::testing::RenderTest {
   // Launches a fresh demo and runs it; answers its last frame.
   roost::RgbaImage run(long seed, int frames) {
     roost::HeadlessHost host(kScreen);
-    DemoApp app(seed, DemoApp::Sound::Silent);
+    DesktopApp app(seed, DesktopApp::Sound::Silent, DesktopApp::Opening::Demo);
     EXPECT_TRUE(host.launch(app));
     host.advanceFrames(frames);
     return readFrame();
@@ -77,7 +79,7 @@ TEST_F(DemoSceneTest, AGivenSeedDrawsTheSameFramesParticlesIncluded) {
 
 TEST_F(DemoSceneTest, TheLaunchPreloadsTheEffectsStartsMusicAndButtonsSound) {
   roost::HeadlessHost host(kScreen);
-  DemoApp app(kSeed, DemoApp::Sound::Silent);
+  DesktopApp app(kSeed, DesktopApp::Sound::Silent, DesktopApp::Opening::Demo);
   ASSERT_TRUE(host.launch(app));
   EXPECT_EQ(roost::Director::current()->getView().getDesignResolutionSize(), kScreen);
   const AudioManager* manager = globals::audioManager();
@@ -97,7 +99,7 @@ TEST_F(DemoSceneTest, TheLaunchPreloadsTheEffectsStartsMusicAndButtonsSound) {
 // What is shown, and whether the automatic player plays it.
 struct RedrawCase {
   const char* name;
-  DemoApp::Opening opening;
+  DesktopApp::Opening opening;
   bool played;
 };
 
@@ -115,9 +117,11 @@ TEST_P(PartialRedrawTest, FramesDrawnWhereTheyChangedEqualWholeFrames) {
   roost::Director* director = roost::Director::current();
   renderer->setKeepsLastFrame(true);
   roost::HeadlessHost host(kScreen);
-  DemoApp app(kSeed, DemoApp::Sound::Silent, GetParam().opening);
+  DesktopApp app(kSeed, DesktopApp::Sound::Silent, GetParam().opening);
   ASSERT_TRUE(host.launch(app));
-  AutoPlayer player({1, 0, 0, true});
+  // From the menu it taps play at once (the tutorial seen), then plays the round.
+  globals::gameSetting()->setTutored(true);
+  AutoPlayer player({1, 0, 0, true, 2});
   int partial = 0;
   for (int frame = 0; frame < kRunFrames; ++frame) {
     if (GetParam().played) player.step();
@@ -132,8 +136,8 @@ TEST_P(PartialRedrawTest, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         << "frame " << frame;
     renderer->setKeepsLastFrame(true);
   }
-  // Many frames were drawn in part: the wind's leaves, the clock and the
-  // player's moves change a little of the picture at a time.
+  // Many frames were drawn in part: the wind's leaves, the menu's birds, the
+  // clock and the player's moves change a little of the picture at a time.
   EXPECT_GT(partial, kRunFrames / 4);
   if (GetParam().played) {
     EXPECT_GT(player.getMovesPlayed(), 0);
@@ -142,9 +146,9 @@ TEST_P(PartialRedrawTest, FramesDrawnWhereTheyChangedEqualWholeFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PartialRedrawTest,
-    ::testing::Values(RedrawCase{"Demo", DemoApp::Opening::Demo, false},
-                      RedrawCase{"RoundAtRest", DemoApp::Opening::Round, false},
-                      RedrawCase{"RoundPlayed", DemoApp::Opening::Round, true}),
+    ::testing::Values(RedrawCase{"Demo", DesktopApp::Opening::Demo, false},
+                      RedrawCase{"MenuAtRest", DesktopApp::Opening::Menu, false},
+                      RedrawCase{"RoundPlayed", DesktopApp::Opening::Menu, true}),
     roost::testing::CaseName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -10,7 +11,9 @@
 #include "Clock.h"
 #include "EliminationMode.h"
 #include "GOBoard.h"
+#include "GOButton.h"
 #include "GOClock.h"
+#include "GOItemBar.h"
 #include "GOReadyGo.h"
 #include "GOReminder.h"
 #include "GOScorer.h"
@@ -31,6 +34,7 @@
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
 #include "support/CaseName.h"
 
 namespace round_test {
@@ -65,13 +69,6 @@ class GameLayerTest : public RoundTest {
     }
     return found;
   }
-  size_t tipSounds() const {
-    size_t count = 0;
-    for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-      count += path == kTipSound;
-    }
-    return count;
-  }
   bool touchRegistered() const {
     return roost::Director::current()->getTouchDispatcher().findTargetedHandler(layer) != nullptr;
   }
@@ -81,7 +78,7 @@ TEST_F(GameLayerTest, SetsUpItsChildrenInOrderAndInPlace) {
   startRound();
   BatchNodeCache* batches = BatchNodeCache::sharedInstance();
   const roost::Array* children = layer->getChildren();
-  ASSERT_EQ(children->count(), 10u);
+  ASSERT_EQ(children->count(), 12u);
   auto child = [&](size_t i) { return roost::objectAt<roost::Node>(children, i); };
 
   auto* background = dynamic_cast<roost::Sprite*>(child(0));
@@ -108,7 +105,17 @@ TEST_F(GameLayerTest, SetsUpItsChildrenInOrderAndInPlace) {
   EXPECT_EQ(child(8), layer->getScorer());
   EXPECT_TRUE(near(layer->getScorer()->getPosition(), {105, 366}));
   EXPECT_EQ(layer->getScorer()->getDelegate(), layer);
-  EXPECT_EQ(child(9), layer->getBladeLayer());
+  EXPECT_EQ(child(9), layer->getItemBar());
+  EXPECT_TRUE(near(layer->getItemBar()->getPosition(), {763, 239}));
+  auto* buttons = dynamic_cast<roost::Menu*>(child(10));
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_TRUE(near(buttons->getPosition(), {0, 0}));
+  ASSERT_EQ(buttons->getChildrenCount(), 2u);
+  EXPECT_EQ(roost::objectAt<roost::Node>(buttons->getChildren(), 0), layer->getPauseButton());
+  EXPECT_EQ(roost::objectAt<roost::Node>(buttons->getChildren(), 1), layer->getStoreButton());
+  EXPECT_TRUE(near(layer->getPauseButton()->getPosition(), {41, 34}));
+  EXPECT_TRUE(near(layer->getStoreButton()->getPosition(), {762, 34}));
+  EXPECT_EQ(child(11), layer->getBladeLayer());
 
   EXPECT_TRUE(near(layer->getBoard()->getBackground()->getPosition(), {245, 0.5f}));
   EXPECT_EQ(layer->getBoard()->getWidth(), 7);
@@ -168,6 +175,29 @@ TEST_F(GameLayerTest, TheClockFollowsTheMode) {
     drainPool();
   }
 }
+
+// A damaged settings file can hold any integer as the mode; the round plays it
+// as classic, as the file names and the coins do.
+class UnknownModeTest : public GameLayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnknownModeTest, PlaysAsClassic) {
+  globals::gameSetting()->setIntegerForKey("GameMode", GetParam());
+  EXPECT_FLOAT_EQ(GameLayer::getClockTime(), GameLayer::kClassicClockTime);
+  EXPECT_FALSE(GameLayer::isGameModeLeisure());
+  EXPECT_TRUE(
+      reports.logged("unknown game mode " + std::to_string(GetParam()) + ", played as classic"));
+  GameLayer* made = GameLayer::create();
+  ASSERT_NE(made, nullptr);
+  EXPECT_FLOAT_EQ(made->getClock()->getClock()->getDuration(), GameLayer::kClassicClockTime);
+  EXPECT_FALSE(made->getClock()->getInfinity());
+  drainPool();
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, UnknownModeTest, ::testing::Values(99, -1, INT_MAX),
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return test.param < 0 ? "Minus" + std::to_string(-test.param)
+                                                 : std::to_string(test.param);
+                         });
 
 TEST_F(GameLayerTest, TheReadyGoBannerPausesTheLayerAtEntryForOneSecond) {
   startRound();
@@ -267,7 +297,7 @@ TEST_F(GameLayerTest, TheNoPlaceTipShowsForOneAndAHalfSecondsAndChangesNothingEl
   slide(kLastFour);
   ASSERT_EQ(boardColors(), kFull);
   ASSERT_EQ(tips().size(), 1u);
-  EXPECT_EQ(tipSounds(), 1u);
+  EXPECT_EQ(timesPlayed(kTipSound), 1u);
   const float scoreBefore = score();
   host.advanceFrames(1);
   EXPECT_TRUE(tips().front()->isVisible());
@@ -281,7 +311,7 @@ TEST_F(GameLayerTest, TheNoPlaceTipShowsForOneAndAHalfSecondsAndChangesNothingEl
   EXPECT_FALSE(layer->getPaused());
   EXPECT_FALSE(layer->getClock()->getPaused());
   EXPECT_GE(clock()->getElapse(), 1.0f) << "the clock kept running";
-  EXPECT_EQ(tipSounds(), 1u);
+  EXPECT_EQ(timesPlayed(kTipSound), 1u);
 }
 
 TEST_F(GameLayerTest, LeisureShowsInfinityWhileTheStringFitsAndRunsTheClockWhenNot) {
@@ -415,7 +445,7 @@ TEST_P(FitWhileDrawingTest, ThePathUnderTheFingerDoesNotTakeTheRoomOfTheString) 
   ASSERT_FLOAT_EQ(score(), 6) << "scoring is over";
 
   EXPECT_TRUE(tips().empty());
-  EXPECT_EQ(tipSounds(), 0u);
+  EXPECT_EQ(timesPlayed(kTipSound), 0u);
   EXPECT_EQ(layer->getClock()->getInfinity(), GetParam() == GAME_MODE_LEISURE);
   const GOBoard* board = layer->getBoard();
   host.touchMove(1, board->birdPositionAtIndex(3, 0));

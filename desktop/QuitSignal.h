@@ -1,0 +1,13 @@
+#pragma once
+
+// SIGINT and SIGTERM as a request to end the program, which the run loop
+// answers the way closing the window is answered: the app first goes to the
+// background (a running round is paused and saved), then the director ends.
+namespace quit_signal {
+
+// Installs the handlers (once; later calls change nothing).
+void watch();
+// A signal has come since the program started.
+bool requested();
+
+}  // namespace quit_signal
