@@ -72,8 +72,7 @@ int AudioManager::randomIndexWithin(int count) {
   if (count > 1) {
     // Terminates: another index than the last one is always there to be drawn.
     do {
-      index = static_cast<int>(static_cast<unsigned long>(util::random()) %
-                               static_cast<unsigned long>(count));
+      index = util::randomBelow(count);
     } while (index == lastMusicIndex_);
   }
   lastMusicIndex_ = index;

@@ -24,5 +24,5 @@ roost::Color3B COLOR3B(Color color) {
 }
 
 roost::Color3B COLOR3B_RANDOM() {
-  return COLOR3B(static_cast<Color>(util::random() % kPlainColorCount));
+  return COLOR3B(static_cast<Color>(util::randomBelow(kPlainColorCount)));
 }

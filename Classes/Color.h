@@ -3,7 +3,7 @@
 #include "engine/math/Geometry.h"
 
 // Bird colours as the colour matrix stores them. The four plain colours come
-// first so that a draw "modulo kPlainColorCount" can never give the omni colour.
+// first so that a choice among kPlainColorCount values can never give the omni colour.
 enum Color : int {
   COLOR_ORANGE = 0,
   COLOR_GREEN = 1,

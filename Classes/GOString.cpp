@@ -98,7 +98,7 @@ void GOString::setColorArray(Arrayi* colorArray) {
 }
 
 int GOString::randomColor() {
-  const int plain = static_cast<int>(util::random() % kPlainColorCount);
+  const int plain = util::randomBelow(kPlainColorCount);
   const float fraction = static_cast<float>(util::random()) / kDrawRange;
   // The chance that at least one of `length` birds, each drawn like this one, is omni.
   const float atLeastOne = 1.0f - std::pow(1.0f - fraction, static_cast<float>(length()));

@@ -19,8 +19,7 @@ constexpr int kStringLength = 4;
 
 // One in ten birds of a demo string is an omni bird.
 int drawColor() {
-  return util::random() % 10 == 0 ? COLOR_OMNI
-                                  : static_cast<int>(util::random() % kPlainColorCount);
+  return util::randomBelow(10) == 0 ? COLOR_OMNI : util::randomBelow(kPlainColorCount);
 }
 
 // Lays a string on the first chain the move checker finds. The checker leaves

@@ -10,7 +10,7 @@ import math
 
 from . import palette as P
 from .art import star_points
-from .draw import Canvas, darker, lighter, mix
+from .draw import Canvas, darker
 
 UNIT = 68.0  # the drawing below is laid out for a 68 x 68 picture
 
@@ -58,9 +58,8 @@ def draw_bird(kind, size, mood="normal"):
     """A bird picture of size x size pixels. kind: orange, green, blue, purple
     or omni; mood "happy" closes the eyes in a smile and lifts the wing."""
     k = size / UNIT
-    body_colour = P.WHITE if kind == "omni" else {"orange": P.ORANGE, "green": P.GREEN, "blue": P.BLUE, "purple": P.PURPLE}[kind]
-    shade = mix(body_colour, P.INK, 0.28) if kind != "omni" else (214, 206, 220)
-    belly = lighter(body_colour, 0.5) if kind != "omni" else (246, 242, 250)
+    tones = P.BIRD_TONES[kind]
+    body_colour, shade, belly, mark = tones["body"], tones["wing"], tones["belly"], tones["mark"]
 
     canvas = Canvas(size, size)
 
@@ -77,17 +76,16 @@ def draw_bird(kind, size, mood="normal"):
     shape = canvas.layer()
     ss = _Scaled(shape, k)
     if kind == "green":
-        # a long forked tail
-        ss.poly([(16, 33), (1, 22), (3, 27), (8, 38), (1, 52), (16, 45)], shade)
+        # a long, wide forked tail
+        ss.poly([(17, 32), (0, 18), (3, 27), (9, 39), (0, 56), (17, 46)], shade)
     else:
         ss.poly([(15, 34), (4, 29), (6, 40), (4, 48), (16, 45)], shade)
     if kind == "orange":
-        for tip, base in (((24, 7), (28, 19)), ((33, 3), (33, 18)), ((43, 7), (38, 19))):
-            ss.poly(_teardrop(tip, base, 8), darker(body_colour, 0.12))
+        for tip, base in (((21, 5), (28, 19)), ((33, 0.5), (33, 18)), ((45, 5), (38, 19))):
+            ss.poly(_teardrop(tip, base, 10), mark)
     elif kind == "purple":
-        plume = darker(body_colour, 0.12)
-        ss.line([(31, 19), (31.5, 12), (35, 7.5)], plume, 3.4)
-        ss.poly(_teardrop((34, 6.5), (44.5, 9.5), 10), plume)
+        ss.line([(31, 19), (31, 11), (35, 6)], mark, 5)
+        ss.poly(_teardrop((33, 5), (46, 9), 13), mark)
     elif kind == "omni":
         for i, (tip, base) in enumerate((((22, 9), (28, 20)), ((29, 4), (31, 18)), ((37, 4), (35, 18)), ((44, 9), (39, 20)))):
             ss.poly(_teardrop(tip, base, 7), P.RAINBOW[[0, 1, 3, 4][i]])
@@ -104,16 +102,15 @@ def draw_bird(kind, size, mood="normal"):
     ds = _Scaled(detail, k)
     ds.ellipse(38, 49, 16, 12, belly)
     if kind == "green":
-        for y in (42.5, 50.5):
-            ds.line([(28, y - 3.5), (39.5, y + 2.5), (51, y - 3.5)], shade, 4.6)
+        for y in (43, 52):
+            ds.line([(27, y - 4), (39.5, y + 2.5), (52, y - 4)], mark, 6.5)
     elif kind == "blue":
-        for x, y, r in ((37, 45, 4.0), (47, 46.5, 4.0), (41, 54.5, 4.0)):
-            ds.circle(x, y, r + 1.2, shade)
-            ds.circle(x, y, r, P.WHITE)
+        for x, y, r in ((35, 45.5, 4.7), (46.5, 45.5, 4.7), (41, 55.5, 4.7)):
+            ds.circle(x, y, r, mark)
     elif kind == "omni":
         star = canvas.layer()
         st = _Scaled(star, k)
-        st.poly(star_points(38, 49, 8.5, 3.8), P.GOLD)
+        st.poly(star_points(38, 49, 8.5, 3.8), mark)
         star.outline(P.GOLD_DARK, 1.1 * k)
         detail.over(star)
     detail.clip(inside)

@@ -19,6 +19,7 @@ from PIL import Image  # noqa: E402
 from fontTools.ttLib import TTFont  # noqa: E402
 
 from assets import required as R  # noqa: E402
+from assets import vision  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "Resources")
 MAX_TOTAL_BYTES = 8 * 1024 * 1024
@@ -113,18 +114,67 @@ def frame_image(sheet, name):
         return im.convert("RGBA").crop((x, y, x + w, y + h))
 
 
+def most_common_opaque_colour(image):
+    counts = {}
+    for r, g, b, a in image.getdata():
+        if a == 255:
+            counts[(r, g, b)] = counts.get((r, g, b), 0) + 1
+    return max(counts, key=counts.get)
+
+
+def distinct_means(pictures):
+    """Each picture's mean colour (vision.mean_colour) over the pixels in
+    which the pictures, all of one size, are not all alike."""
+    pixels = {name: list(im.convert("RGBA").getdata()) for name, im in pictures.items()}
+    count = len(next(iter(pixels.values())))
+    differ = [i for i in range(count) if len({p[i] for p in pixels.values()}) > 1]
+    means = {}
+    for name, p in pixels.items():
+        kept = Image.new("RGBA", (len(differ), 1))
+        kept.putdata([p[i] for i in differ])
+        means[name] = vision.mean_colour(kept)
+    return means
+
+
 class Birds(unittest.TestCase):
     SHEET = "Sheets/game-scene.plist"
 
-    def test_each_body_is_drawn_in_the_display_colour_of_its_bird(self):
+    def test_each_body_is_drawn_in_the_hue_of_the_display_colour_of_its_bird(self):
+        # The birds' lightness is their own (it keeps them apart in grey), but
+        # the hue is that of the colour the game names them by.
         for kind, colour in R.BIRD_COLOURS.items():
             with self.subTest(bird=kind):
-                im = frame_image(self.SHEET, f"bird-{kind}.png")
-                counts = {}
-                for r, g, b, a in im.getdata():
-                    if a == 255:
-                        counts[(r, g, b)] = counts.get((r, g, b), 0) + 1
-                self.assertEqual(max(counts, key=counts.get), colour)
+                body = most_common_opaque_colour(frame_image(self.SHEET, f"bird-{kind}.png"))
+                if kind == "omni":
+                    self.assertEqual(body, colour)
+                else:
+                    turn = (vision.hue(body) - vision.hue(colour) + 180) % 360 - 180
+                    self.assertLess(abs(turn), 3.0, f"body {body}")
+
+    def test_every_two_birds_stay_apart_in_every_view_at_board_and_string_size(self):
+        # The colour of each plain bird, taken as the mean over the pixels in
+        # which the four pictures are not all alike (the shared outline, eye
+        # and beak say nothing of which bird it is), must differ from every
+        # other bird's by at least the CIEDE2000 difference below, as seen
+        # plainly, in grey and with each of the three colour-vision
+        # deficiencies; on the board and at the sizes of the string's column
+        # (0.65 of a cell, and smaller on a small screen). Four greys 20 apart
+        # need mean lightnesses from near black to near white; the birds'
+        # marks and bellies keep theirs from about 16 to 82, so the grey and
+        # the deuteranope's views, which see by lightness alone where red and
+        # green or blue and purple meet, have lower bounds.
+        least = {"plain": 30, "greyscale": 15, "protanopia": 20, "deuteranopia": 13, "tritanopia": 30}
+        kinds = ["orange", "green", "blue", "purple"]
+        full = {kind: frame_image(self.SHEET, f"bird-{kind}.png") for kind in kinds}
+        for size in (full["orange"].size[0], 44, 35):
+            pictures = {kind: im.resize((size, size), Image.BILINEAR) for kind, im in full.items()}
+            means = distinct_means(pictures)
+            for view, bound in least.items():
+                seen = {kind: vision.lab(vision.view(view, mean)) for kind, mean in means.items()}
+                for i, a in enumerate(kinds):
+                    for b in kinds[i + 1:]:
+                        with self.subTest(size=size, view=view, pair=(a, b)):
+                            self.assertGreaterEqual(vision.ciede2000(seen[a], seen[b]), bound)
 
     def test_birds_differ_without_colour(self):
         # Seen in grey, every pair of birds must still look clearly different,

@@ -28,3 +28,18 @@ GREEN = BIRD_COLOURS["green"]
 BLUE = BIRD_COLOURS["blue"]
 PURPLE = BIRD_COLOURS["purple"]
 RAINBOW = [ORANGE, (236, 190, 40), GREEN, BLUE, PURPLE]
+
+# The birds' own tones. Each bird keeps the hue of its display colour but has a
+# lightness of its own, far from the others' (CIELAB L* of the body: purple 11,
+# blue 37, orange 62, green 93), so that the four tell apart in grey and to
+# eyes that confuse red with green or blue with yellow. The shapes that mark a
+# bird (crest, plume, forked tail) are in its body's tones; the marks inside the
+# belly stand out by lightness: light spots on the dark blue, dark stripes on
+# the light green.
+BIRD_TONES = {
+    "purple": {"body": (55, 0, 70), "wing": (87, 8, 107), "belly": (67, 2, 85), "mark": (55, 0, 70)},
+    "blue": {"body": (2, 95, 117), "wing": (4, 75, 93), "belly": (0, 106, 130), "mark": (147, 207, 230)},
+    "orange": {"body": (239, 114, 1), "wing": (207, 98, 1), "belly": (248, 162, 105), "mark": (215, 102, 2)},
+    "green": {"body": (197, 252, 116), "wing": (179, 243, 89), "belly": (244, 255, 224), "mark": (150, 203, 74)},
+    "omni": {"body": WHITE, "wing": (214, 206, 220), "belly": (246, 242, 250), "mark": GOLD},
+}

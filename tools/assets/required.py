@@ -167,8 +167,8 @@ TUTORIAL_KEYS = [
 # Texts that the code writes itself in a given font.
 FIXED_TEXTS = ["A Game by Morrow", "0123456789.,%+-x= :"]
 
-# Display colours of the birds; each bird picture's body is drawn in exactly
-# its colour.
+# Display colours of the birds; each bird picture's body is drawn in the hue of
+# its colour (tools/assets/palette.py gives the lightness).
 BIRD_COLOURS = {
     "orange": (213, 101, 0),
     "green": (118, 179, 28),

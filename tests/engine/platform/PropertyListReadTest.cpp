@@ -9,6 +9,7 @@
 #include "PlistFixtures.h"
 #include "engine/base/String.h"
 #include "engine/platform/PropertyList.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ArrayRoot", xmlPlist("<array><string>a</string></array>"),
                    "the root is not a dictionary"},
         BrokenCase{"StringRoot", xmlPlist("<string>a</string>"), "the root is not a dictionary"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& test) { return test.param.name; });
+    testing::CaseName());
 
 TEST_F(PropertyListReadTest, DictionaryRootIsNotAnArray) {
   std::string path = dir.write("dict.plist", xmlPlist("<dict/>"));
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // few hundred bytes that would expand to a billion arrays.
                       HostileCase{"TooManyValues", 19, BinaryShape::Doubled},
                       HostileCase{"ExponentialSharing", 30, BinaryShape::Doubled}),
-    [](const ::testing::TestParamInfo<HostileCase>& test) { return test.param.name; });
+    testing::CaseName());
 
 TEST_F(PropertyListReadTest, TruncatedOrCorruptedBinaryNeverCrashes) {
   FileData whole = testing::binaryArrays(5);

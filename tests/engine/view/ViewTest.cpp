@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/view/View.h"
+#include "support/CaseName.h"
 
 namespace roost {
 namespace {
 
 struct FitCase {
+  const char* name;
   Size frame;
   float scale;
   Rect viewport;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << c.name << " (" << c.frame.width << " x " << c.frame.height << ")";
+}
 
 class ViewFitTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -22,12 +30,13 @@ TEST_P(ViewFitTest, ShowsTheWholeDesignAreaScaledUniformly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ViewFitTest,
-                         ::testing::Values(FitCase{{800, 480}, 1, {0, 0, 800, 480}},
-                                           // wider than the design: borders left and right
-                                           FitCase{{1920, 960}, 2, {160, 0, 1600, 960}},
-                                           // taller: borders above and below
-                                           FitCase{{1600, 1200}, 2, {0, 120, 1600, 960}},
-                                           FitCase{{400, 240}, 0.5f, {0, 0, 400, 240}}));
+                         ::testing::Values(FitCase{"DesignSize", {800, 480}, 1, {0, 0, 800, 480}},
+                                           // borders left and right
+                                           FitCase{"Wider", {1920, 960}, 2, {160, 0, 1600, 960}},
+                                           // borders above and below
+                                           FitCase{"Taller", {1600, 1200}, 2, {0, 120, 1600, 960}},
+                                           FitCase{"HalfSize", {400, 240}, 0.5f, {0, 0, 400, 240}}),
+                         testing::CaseName());
 
 TEST(ViewTest, FramePointsMapIntoDesignSpaceWithYUp) {
   View view;

@@ -50,6 +50,22 @@ TEST_F(AudioManagerTest, TheFirstDrawMayBeAnyIndex) {
   EXPECT_EQ(firsts, (std::set<int>{0, 1, 2}));
 }
 
+TEST_F(AudioManagerTest, LaunchesSecondsApartPlayTracksInDifferentOrders) {
+  writeCatalogue(kTracks);
+  const long launch = 1717243200;  // a launch time, in seconds
+  const int launches = 1000;
+  std::set<std::vector<int>> orders;
+  for (long seed = launch; seed < launch + launches; ++seed) {
+    util::seedRandom(seed);
+    AudioManager* manager = makeManager();
+    std::vector<int> order;
+    for (int track = 0; track < 10; ++track) order.push_back(manager->randomIndexWithin(4));
+    orders.insert(order);
+  }
+  // 4 × 3^9 orders of ten tracks are possible; a thousand launches repeat a few.
+  EXPECT_GE(orders.size(), 950u) << "distinct orders of the first ten tracks";
+}
+
 TEST_F(AudioManagerTest, FewerThanTwoTracksNeverStallTheDraw) {
   writeCatalogue(kTracks);
   AudioManager* manager = makeManager();

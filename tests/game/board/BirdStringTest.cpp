@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "Arrayi.h"
 #include "BoardTestSupport.h"
@@ -167,6 +169,38 @@ TEST_F(GOStringTest, EveryColourTakesTwoDraws) {
   util::seedRandom(1234);
   for (int i = 0; i < 5; ++i) string->randomColor();
   EXPECT_EQ(util::random(), eleventh);
+}
+
+TEST_F(GOStringTest, LaunchesSecondsApartDealDifferentOpenings) {
+  // The app seeds with the launch time in seconds; a player who starts again a
+  // few seconds later must not be dealt the same first strings.
+  GOString* string = makeString(4, "");
+  const long launch = 1717243200;  // a launch time, in seconds
+  const int launches = 1000;
+  std::set<std::string> openings;
+  for (long seed = launch; seed < launch + launches; ++seed) {
+    util::seedRandom(seed);
+    std::string opening;
+    for (int deal = 0; deal < 3; ++deal) {
+      string->resetColors();
+      opening += stringColors(string);
+    }
+    openings.insert(opening);
+  }
+  EXPECT_GE(openings.size(), 990u)
+      << "distinct openings of 12 birds in " << launches << " launches";
+}
+
+TEST_F(GOStringTest, EachPlainColourIsAQuarterOfThePlainBirdsDealt) {
+  GOString* string = makeString(4, "");
+  util::seedRandom(1717243200);
+  const int draws = 100000;
+  int counts[kColorCount] = {};
+  for (int i = 0; i < draws; ++i) ++counts[string->randomColor()];
+  const int plain = draws - counts[COLOR_OMNI];
+  for (int color = 0; color < kPlainColorCount; ++color) {
+    EXPECT_NEAR(static_cast<double>(counts[color]) / plain, 0.25, 0.01) << "colour " << color;
+  }
 }
 
 TEST_F(GOStringTest, AboutOneStringInSixteenHoldsAnOmniBirdWhateverItsLength) {

@@ -10,6 +10,7 @@
 #include "PersistTestSupport.h"
 #include "ScoreHistory.h"
 #include "UserDefault.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ struct Damage {
   Kind kind;
   std::string plain;  // the record before scrambling
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.name;
+}
 
 // Valid records of each kind, cut short by the truncation cases.
 const std::string kRound = bytes(
@@ -162,9 +167,7 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(allDamage()),
-                         [](const ::testing::TestParamInfo<Damage>& entry) {
-                           return entry.param.name;
-                         });
+                         roost::testing::CaseName());
 
 // The valid records that the truncation cases cut, so the table damages real files.
 class IntactFileTest : public persist_test::PersistTest {};

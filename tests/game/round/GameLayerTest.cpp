@@ -34,6 +34,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "support/CaseName.h"
 
 namespace round_test {
 namespace {
@@ -358,12 +359,6 @@ TEST_F(GameLayerTest, PauseTakesAHalfDrawnPathOffAndResumeRestartsClockAndTouche
             (Rows{".......", ".......", ".......", ".......", ".......", ".......", "oooo..."}));
 }
 
-// Names the instances of a table of cases after their `name`.
-template <class Case>
-std::string byName(const ::testing::TestParamInfo<Case>& entry) {
-  return entry.param.name;
-}
-
 // Where in the clock's second a path is laid: the next move still gets all of
 // its seconds, counted from the reset, and its reminder no earlier.
 struct LayCase {
@@ -373,6 +368,10 @@ struct LayCase {
   std::string string;
   Cells path;
 };
+
+void PrintTo(const LayCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MoveTimeTest : public GameLayerTest, public ::testing::WithParamInterface<LayCase> {};
 
@@ -405,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Lays, MoveTimeTest,
                                                    kLastFour},
                                            LayCase{"AGroupHalfWayThroughTheSecond", 2.5f,
                                                    kTwoOrange, "oooo", kRowAfterTwo}),
-                         byName<LayCase>);
+                         roost::testing::CaseName());
 
 // Room for one row of six at the bottom once the oranges have gone; nothing
 // else on the board is free, and no group is left.
@@ -451,6 +450,10 @@ struct SecondFingerCase {
   bool cancelled;
 };
 
+void PrintTo(const SecondFingerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class SecondFingerTest : public GameLayerTest,
                          public ::testing::WithParamInterface<SecondFingerCase> {};
 
@@ -486,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, SecondFingerTest,
                                            SecondFingerCase{
                                                "LiftsNextToThePathsEnd", {3, 0}, false},
                                            SecondFingerCase{"IsCancelled", {5, 5}, true}),
-                         byName<SecondFingerCase>);
+                         roost::testing::CaseName());
 
 // Ways the round stops taking touches while a finger is on the board.
 struct StopCase {
@@ -494,6 +497,10 @@ struct StopCase {
   GameMode mode;
   float waitSeconds;  // for the clock to run out, or 0 to pause
 };
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TrailOnStopTest : public GameLayerTest, public ::testing::WithParamInterface<StopCase> {};
 
@@ -520,7 +527,7 @@ TEST_P(TrailOnStopTest, TheFingersTrailDrainsAwayWhenTouchesGoOff) {
 INSTANTIATE_TEST_SUITE_P(Stops, TrailOnStopTest,
                          ::testing::Values(StopCase{"Paused", GAME_MODE_CLASSIC, 0},
                                            StopCase{"TimeUp", GAME_MODE_INSANE, 9.5f}),
-                         byName<StopCase>);
+                         roost::testing::CaseName());
 
 TEST_F(GameLayerTest, TheSceneHoldsOneLayerAndClearsTheTutorialFlag) {
   globals::setTutorial(true);

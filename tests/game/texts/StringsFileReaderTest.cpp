@@ -5,6 +5,7 @@
 
 #include "StringsFileReader.h"
 #include "TextsTestSupport.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NonAsciiTextKeptByteForByte",
                  "\"Yes\" = \"\xE6\x98\xAF\";",
                  {{"Yes", "\xE6\x98\xAF"}}}),
-    [](const ::testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
+    roost::testing::CaseName());
 
 TEST(StringsFileReaderContent, SplitsAtLineFeedsAndTheLastLineNeedsNone) {
   StringsFileReader reader = StringsFileReader::fromContent(

@@ -4,6 +4,7 @@
 #include "CallBlock.h"
 #include "engine/actions/Actions.h"
 #include "engine/node/ColorNode.h"
+#include "support/CaseName.h"
 #include "support/FrameStepper.h"
 
 namespace {
@@ -87,9 +88,14 @@ TEST_F(ActionUtilTest, BackAndForthSwingsBothWaysAndEndsWhereItBegan) {
 }
 
 struct MoveCase {
+  const char* name;
   MoveDirection direction;
   Vec2 start;  // where moveIn starts and moveOut ends
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) {
+  *out << c.name << " from (" << c.start.x << ", " << c.start.y << ")";
+}
 
 class MoveInOutTest : public ActionUtilTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -120,10 +126,11 @@ TEST_P(MoveInOutTest, TravelIsPositionPlusSizeAlongTheDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, MoveInOutTest,
-                         ::testing::Values(MoveCase{MOVE_RIGHT, {-100, 240}},
-                                           MoveCase{MOVE_UP, {400, -40}},
-                                           MoveCase{MOVE_LEFT, {900, 240}},
-                                           MoveCase{MOVE_DOWN, {400, 520}}));
+                         ::testing::Values(MoveCase{"Right", MOVE_RIGHT, {-100, 240}},
+                                           MoveCase{"Up", MOVE_UP, {400, -40}},
+                                           MoveCase{"Left", MOVE_LEFT, {900, 240}},
+                                           MoveCase{"Down", MOVE_DOWN, {400, 520}}),
+                         roost::testing::CaseName());
 
 TEST_F(ActionUtilTest, FadeInGoesBackToTheOpacityTheNodeHad) {
   node->setOpacity(128);
