@@ -451,7 +451,7 @@ void GameLayer::loadColorArray(const Arrayi* colors) {
   int size = 0;
   while (size < copy->getSize() && copy->valueAt(size) != kEmptyCell) ++size;
   if (size == 0) {
-    roost::log("GameLayer: the saved string holds no colour; it is dealt afresh");
+    roost::logWarning("GameLayer: the saved string holds no colour; it is dealt afresh");
     string_->resetColors();
     return;
   }

@@ -229,6 +229,7 @@ void GameState::clear() {
   if (removeStorage() || !roost::FileSystem::current()->isFileExist(path())) return;
   // A file that stays would offer the round again at the next start, and count
   // it a second time.
-  roost::log("GameState: cannot delete %s; the empty round is written over it", path().c_str());
+  roost::logWarning("GameState: cannot delete %s; the empty round is written over it",
+                    path().c_str());
   saveToFile();
 }

@@ -82,7 +82,7 @@ GameMode currentGameMode() {
   if (isKnownGameMode(mode)) return static_cast<GameMode>(mode);
   int& reported = instances().reportedUnknownMode;
   if (reported != mode) {
-    roost::log("unknown game mode %d, played as classic", mode);
+    roost::logWarning("unknown game mode %d, played as classic", mode);
     reported = mode;
   }
   return GAME_MODE_CLASSIC;

@@ -41,7 +41,7 @@ bool readFile(msgpack::unpacker& unpacker, const std::string& path) {
     unpacker.buffer_consumed(count);
     total += count;
     if (total > kMaxSaveFileSize) {
-      roost::log("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
+      roost::logWarning("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
       return false;
     }
   } while (input.good());

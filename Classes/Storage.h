@@ -70,10 +70,10 @@ bool saveToFile(const Record& record, const std::string& path) {
     written = replaceFileContent(path, buffer.data(), buffer.size());
   } catch (const std::exception& error) {
     // Only running out of memory gets here: packing our records cannot fail otherwise.
-    roost::log("cannot encode %s: %s", path.c_str(), error.what());
+    roost::logError("cannot encode %s: %s", path.c_str(), error.what());
   }
   if (!written) {
-    roost::log("write failed: %s", path.c_str());
+    roost::logError("write failed: %s", path.c_str());
     return false;
   }
   roost::log("save object to file: %s", path.c_str());
@@ -84,18 +84,25 @@ bool saveToFile(const Record& record, const std::string& path) {
 // the record, which replaces it only when the whole conversion succeeded, so a
 // damaged file leaves every field as it was. Fields that a short record array
 // does not reach keep their values in the copy too. Returns false, with
-// "read failed: %s" or "load failed: %s", when nothing was loaded.
+// "read failed: %s" or "load failed: %s", when nothing was loaded; a file that
+// is there but damaged is also reported as a warning.
 template <class Record>
 bool loadFromFile(Record& record, const std::string& path) {
   try {
     msgpack::unpacker unpacker(nullptr, nullptr, kDecodeBufferSize, saveFileLimits());
     if (!readFile(unpacker, path)) {
-      roost::log("read failed: %s", path.c_str());
+      roost::logWarning("read failed: %s", path.c_str());
       return false;
     }
     xorBuffer(unpacker.nonparsed_buffer(), static_cast<int>(unpacker.nonparsed_size()));
+    // No file (the first start) or an empty one is no damage; bytes that hold
+    // no whole record are.
+    const bool anyBytes = unpacker.nonparsed_size() > 0;
     msgpack::object_handle handle;
     if (!unpacker.next(handle)) {
+      if (anyBytes) {
+        roost::logWarning("damaged save file %s: the record is cut short", path.c_str());
+      }
       roost::log("load failed: %s", path.c_str());
       return false;
     }
@@ -103,13 +110,13 @@ bool loadFromFile(Record& record, const std::string& path) {
     handle.get().convert(loaded);
     record = std::move(loaded);
   } catch (const msgpack::type_error&) {
-    roost::log("damaged save file %s: a record does not fit its type", path.c_str());
+    roost::logWarning("damaged save file %s: a record does not fit its type", path.c_str());
     roost::log("load failed: %s", path.c_str());
     return false;
   } catch (const std::exception& error) {
     // msgpack reports malformed bytes and containers beyond the limits by
     // exceptions too; no exception leaves loading.
-    roost::log("damaged save file %s: %s", path.c_str(), error.what());
+    roost::logWarning("damaged save file %s: %s", path.c_str(), error.what());
     roost::log("load failed: %s", path.c_str());
     return false;
   }

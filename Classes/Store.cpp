@@ -44,7 +44,7 @@ void Store::load(const std::string& path) {
     for (const auto& [key, value] : *catalog) {
       auto* entry = dynamic_cast<roost::Dictionary*>(value);
       if (!entry) {
-        roost::log("store catalogue entry %s is not a dictionary: skipped", key.c_str());
+        roost::logWarning("store catalogue entry %s is not a dictionary: skipped", key.c_str());
         continue;
       }
       float price = globals::priceCatalog()->getPrice(key);

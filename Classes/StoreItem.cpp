@@ -36,9 +36,9 @@ StoreItem::StoreItem(const std::string& key, float price, const roost::Dictionar
 std::string StoreItem::readText(const roost::Dictionary* entry, const char* field) const {
   const roost::Object* value = entry ? entry->objectForKey(field) : nullptr;
   if (!value) {
-    roost::log("store item %s has no %s", key_.c_str(), field);
+    roost::logWarning("store item %s has no %s", key_.c_str(), field);
   } else if (!dynamic_cast<const roost::String*>(value)) {
-    roost::log("store item %s: %s is not text", key_.c_str(), field);
+    roost::logWarning("store item %s: %s is not text", key_.c_str(), field);
   }
   return util::stringFromTextObject(value);
 }
@@ -46,17 +46,18 @@ std::string StoreItem::readText(const roost::Dictionary* entry, const char* fiel
 int StoreItem::readLineLimit(const roost::Dictionary* entry) const {
   const roost::Object* value = entry ? entry->objectForKey(kLineLimitField) : nullptr;
   if (value && !dynamic_cast<const roost::String*>(value)) {
-    roost::log("store item %s: %s is not text", key_.c_str(), kLineLimitField);
+    roost::logWarning("store item %s: %s is not text", key_.c_str(), kLineLimitField);
     return 0;
   }
   std::string text = util::stringFromTextObject(value);
   if (!text.empty() && !startsWithInteger(text)) {
-    roost::log("store item %s: %s \"%s\" is not a number", key_.c_str(), kLineLimitField,
-               text.c_str());
+    roost::logWarning("store item %s: %s \"%s\" is not a number", key_.c_str(), kLineLimitField,
+                      text.c_str());
   }
   int limit = util::getIntegerFromDictionary(entry, kLineLimitField, 0);
   if (limit < 0) {
-    roost::log("store item %s: negative %s %d taken as 0", key_.c_str(), kLineLimitField, limit);
+    roost::logWarning("store item %s: negative %s %d taken as 0", key_.c_str(), kLineLimitField,
+                      limit);
     return 0;
   }
   return limit;

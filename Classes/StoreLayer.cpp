@@ -116,7 +116,8 @@ void StoreLayer::initCards() {
 
 roost::Layer* StoreLayer::layerForItem(const std::string& key) {
   const StoreItem* item = store_ ? store_->itemForKey(key) : nullptr;
-  if (!item) roost::log("store catalogue has no item %s: its card shows no texts", key.c_str());
+  if (!item)
+    roost::logWarning("store catalogue has no item %s: its card shows no texts", key.c_str());
   StoreCard* card =
       StoreCard::create(key, item, priceForItem(key), globals::inventory()->amountForItem(key));
   card->setPosition(400, 260);
@@ -425,7 +426,7 @@ void StoreLayer::pauseDelegate() {
   if (pausable_) pausable_->pause();
   roost::Node* parent = delegate_ ? delegate_->getParent() : nullptr;
   if (!parent) {
-    roost::log("StoreLayer: the screen beneath has no parent to show the store in");
+    roost::logWarning("StoreLayer: the screen beneath has no parent to show the store in");
     return;
   }
   if (getParent() != parent) {

@@ -21,8 +21,8 @@ namespace {
 plist_t toPlist(const Object* object, int depth, const std::string& path) {
   if (auto* text = dynamic_cast<const String*>(object)) return plist_new_string(text->getCString());
   if (depth > PropertyList::kMaxDepth) {
-    log("property list %s: not written, nested deeper than %d levels", path.c_str(),
-        PropertyList::kMaxDepth);
+    logError("property list %s: not written, nested deeper than %d levels", path.c_str(),
+             PropertyList::kMaxDepth);
     return nullptr;
   }
   if (auto* dictionary = dynamic_cast<const Dictionary*>(object)) {
@@ -49,7 +49,8 @@ plist_t toPlist(const Object* object, int depth, const std::string& path) {
     }
     return node;
   }
-  log("property list %s: not written, a value is not a string, array or dictionary", path.c_str());
+  logError("property list %s: not written, a value is not a string, array or dictionary",
+           path.c_str());
   return nullptr;
 }
 
@@ -72,7 +73,7 @@ bool replaceFile(const std::string& path, const char* bytes, size_t size) {
   temporary.push_back('\0');
   int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) {
-    log("property list %s: not written, %s", path.c_str(), std::strerror(errno));
+    logError("property list %s: not written, %s", path.c_str(), std::strerror(errno));
     return false;
   }
   bool written = writeAll(descriptor, bytes, size) && ::fsync(descriptor) == 0;
@@ -86,7 +87,7 @@ bool replaceFile(const std::string& path, const char* bytes, size_t size) {
     error = errno;
   }
   if (written) return true;
-  log("property list %s: not written, %s", path.c_str(), std::strerror(error));
+  logError("property list %s: not written, %s", path.c_str(), std::strerror(error));
   ::unlink(temporary.data());
   return false;
 }
@@ -95,7 +96,7 @@ bool replaceFile(const std::string& path, const char* bytes, size_t size) {
 
 bool PropertyList::writeDictionary(const Dictionary* dictionary, const std::string& path) {
   if (!dictionary) {
-    log("property list %s: not written, no dictionary", path.c_str());
+    logError("property list %s: not written, no dictionary", path.c_str());
     return false;
   }
   plist_t root = toPlist(dictionary, 1, path);
@@ -105,7 +106,7 @@ bool PropertyList::writeDictionary(const Dictionary* dictionary, const std::stri
   plist_to_xml(root, &xml, &length);
   plist_free(root);
   if (!xml) {
-    log("property list %s: not written, the library made no XML", path.c_str());
+    logError("property list %s: not written, the library made no XML", path.c_str());
     return false;
   }
   bool replaced = replaceFile(path, xml, length);

@@ -152,7 +152,7 @@ void Renderer::endFrame() {
   drawCallsLastFrame_ = drawCalls_;
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) {
-    log("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
+    logError("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
     while (glGetError() != GL_NO_ERROR) {
     }
   }

@@ -28,7 +28,7 @@ void RgbaImage::setPixel(int x, int y, Color4B color) {
 
 bool savePng(const RgbaImage& image, const std::string& path) {
   if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
-    log("savePng: no pixels to write to %s", path.c_str());
+    logError("savePng: no pixels to write to %s", path.c_str());
     return false;
   }
   // The surface only borrows the pixels; SDL2_image does not write through it.
@@ -36,11 +36,11 @@ bool savePng(const RgbaImage& image, const std::string& path) {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
-    log("savePng: %s: %s", path.c_str(), SDL_GetError());
+    logError("savePng: %s: %s", path.c_str(), SDL_GetError());
     return false;
   }
   bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) log("savePng: cannot write %s: %s", path.c_str(), IMG_GetError());
+  if (!saved) logError("savePng: cannot write %s: %s", path.c_str(), IMG_GetError());
   SDL_FreeSurface(surface);
   return saved;
 }
@@ -48,19 +48,19 @@ bool savePng(const RgbaImage& image, const std::string& path) {
 std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,
                                      const std::string& nameForLog) {
   if (bytes.empty()) {
-    log("decodeImage: %s is empty", nameForLog.c_str());
+    logWarning("decodeImage: %s is empty", nameForLog.c_str());
     return std::nullopt;
   }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!decoded) {
-    log("decodeImage: cannot decode %s: %s", nameForLog.c_str(), IMG_GetError());
+    logWarning("decodeImage: cannot decode %s: %s", nameForLog.c_str(), IMG_GetError());
     return std::nullopt;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
   if (!rgba) {
-    log("decodeImage: cannot convert %s: %s", nameForLog.c_str(), SDL_GetError());
+    logWarning("decodeImage: cannot convert %s: %s", nameForLog.c_str(), SDL_GetError());
     return std::nullopt;
   }
   RgbaImage image(rgba->w, rgba->h);
@@ -78,7 +78,7 @@ std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,
 std::optional<RgbaImage> loadPng(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    log("loadPng: cannot open %s", path.c_str());
+    logWarning("loadPng: cannot open %s", path.c_str());
     return std::nullopt;
   }
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),

@@ -70,7 +70,7 @@ bool Texture2D::initWithFile(const std::string& path) {
   path_ = FileSystem::current()->fullPathForFilename(path);
   std::optional<std::vector<uint8_t>> pixels = readPremultiplied(path_, &width_, &height_);
   if (!pixels) {
-    log("Texture2D: cannot load the picture %s", path.c_str());
+    logWarning("Texture2D: cannot load the picture %s", path.c_str());
     return false;
   }
   pixels_ = std::move(*pixels);
@@ -79,7 +79,7 @@ bool Texture2D::initWithFile(const std::string& path) {
 
 bool Texture2D::initWithPixels(const uint8_t* rgba, int width, int height, Alpha alpha) {
   if (!rgba || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-    log("Texture2D: refused pixels of %d x %d", width, height);
+    logWarning("Texture2D: refused pixels of %d x %d", width, height);
     return false;
   }
   width_ = width;
@@ -115,7 +115,7 @@ bool Texture2D::upload() {
     int height = 0;
     std::optional<std::vector<uint8_t>> pixels = readPremultiplied(path_, &width, &height);
     if (!pixels || width != width_ || height != height_) {
-      log("Texture2D: cannot make %s again", path_.c_str());
+      logWarning("Texture2D: cannot make %s again", path_.c_str());
       return false;
     }
     pixels_ = std::move(*pixels);

@@ -163,6 +163,7 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
   }
   EXPECT_TRUE(loggedFor("load failed", kFile));
   EXPECT_FALSE(loggedFor("load object from file", kFile));
+  EXPECT_FALSE(reports.warnings().empty()) << "damage is a warning, not a diagnostic";
   EXPECT_TRUE(reports.messages().empty());
 }
 
@@ -182,6 +183,7 @@ TEST_F(IntactFileTest, RecordsBehindTheTruncationCasesLoad) {
   writePlainRecord(file("inventory"), kInventory);
   EXPECT_EQ(Inventory::create("inventory")->amountForItem("cut-tail"), 5);
   EXPECT_FALSE(reports.logged("load failed"));
+  EXPECT_TRUE(reports.warnings().empty());
 }
 
 }  // namespace

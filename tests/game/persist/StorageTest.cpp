@@ -59,6 +59,8 @@ TEST_F(StorageTest, MissingFileLoadsNothingAndSaysSo) {
   EXPECT_FALSE(loggedFor("read failed", "absent"));
   EXPECT_FALSE(fs::exists(file("absent")));
   EXPECT_TRUE(reports.messages().empty());
+  // The first start of the program finds no file: nothing went wrong.
+  EXPECT_TRUE(reports.warnings().empty());
 }
 
 TEST_F(StorageTest, EmptyFileLoadsNothing) {
@@ -66,6 +68,7 @@ TEST_F(StorageTest, EmptyFileLoadsNothing) {
   util::UserDefault* store = util::UserDefault::create("empty");
   EXPECT_FALSE(store->loadFromFile());
   EXPECT_TRUE(loggedFor("load failed", "empty"));
+  EXPECT_TRUE(reports.warnings().empty());
 }
 
 TEST_F(StorageTest, DamagedFileLogsWhatWasWrongBeforeTheFailedLoad) {
