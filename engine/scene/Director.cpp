@@ -130,4 +130,8 @@ void Director::dispatchMenuKey() {
   if (!isInTransition()) getKeypadDispatcher().dispatchMenuKey();
 }
 
+void Director::dispatchKey(const KeyEvent& key) {
+  if (!isInTransition()) getKeypadDispatcher().dispatchKey(key);
+}
+
 }  // namespace roost
