@@ -29,11 +29,17 @@ constexpr int kTapTouchId = 1;
 void deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost* host) {
   for (const ScriptedInput& input : options.inputs) {
     if (input.frame != frame) continue;
-    if (input.kind == ScriptedInput::Kind::Back) {
-      host->pressBack();
-    } else {
-      host->touchDown(kTapTouchId, {input.x, input.y});
-      host->touchUp(kTapTouchId, {input.x, input.y});
+    switch (input.kind) {
+      case ScriptedInput::Kind::Back:
+        host->pressBack();
+        break;
+      case ScriptedInput::Kind::Key:
+        host->pressKey(input.key);
+        break;
+      case ScriptedInput::Kind::Tap:
+        host->touchDown(kTapTouchId, {input.x, input.y});
+        host->touchUp(kTapTouchId, {input.x, input.y});
+        break;
     }
   }
 }
@@ -118,8 +124,7 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
     }
     if (options.stats) {
       const int measured = framesRun - 1;
-      std::printf("frames: %d of 1/60 s, %d x %d pixels\n", framesRun, kFrameWidth,
-                  kFrameHeight);
+      std::printf("frames: %d of 1/60 s, %d x %d pixels\n", framesRun, kFrameWidth, kFrameHeight);
       std::printf(
           "draw calls in the last frame: %u (per frame over the run: %u to %u, mean %.1f)\n",
           renderer->getDrawCallsLastFrame(), fewestCalls, mostCalls,

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "GameMode.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/platform/Language.h"
 
 // An input given on the command line for a run of --frames: a tap at a point
-// of the design space, or the back key, just before the frame of that number
-// (counted from 1).
+// of the design space, the back key, or a key of the keyboard, just before the
+// frame of that number (counted from 1).
 struct ScriptedInput {
-  enum class Kind { Tap, Back };
+  enum class Kind { Tap, Back, Key };
   int frame = 1;
   Kind kind = Kind::Tap;
   float x = 0;
   float y = 0;
+  roost::KeyEvent key;
 };
 
 // What the command line asked for. Parsing only fills this in; main decides.
@@ -32,9 +34,11 @@ struct DesktopOptions {
   std::optional<GameMode> mode;                 // --mode classic|insane|leisure
   bool autoplay = false;                        // --autoplay
   int autoplayMoves = 30;                       // --autoplay-moves N: then the clock runs out
-  std::vector<ScriptedInput> inputs;            // --tap F:X,Y and --back F, repeatable
+  std::vector<ScriptedInput> inputs;            // --tap F:X,Y, --back F, --key F:K[,K...]
   int moves = 40;                               // --moves N, for the puzzle demo
   bool help = false;                            // --help
+  bool version = false;                         // --version
+  bool verbose = false;                         // --verbose: the engine's diagnostics too
 
   // Values the phone host gives the game; kept for the host bridge.
   std::string channel;                              // --channel NAME
@@ -47,5 +51,7 @@ struct DesktopOptions {
 // is unknown, lacks its value or has a value of the wrong form.
 bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error);
 
-// One line per option.
+// One line per option, then the keys.
 const char* usageText();
+// "perch" and the version.
+const char* versionText();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Options.h"
@@ -61,6 +62,50 @@ TEST(DesktopOptionsTest, ChoosesWhatRunsAndTheModeOfTheRound) {
   }
 }
 
+TEST(DesktopOptionsTest, ReadsTheQuietAndTheInformingSwitches) {
+  DesktopOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--verbose", "--version"}, &options, &error)) << error;
+  EXPECT_TRUE(options.verbose);
+  EXPECT_TRUE(options.version);
+  DesktopOptions plain;
+  ASSERT_TRUE(parse({}, &plain, &error));
+  EXPECT_FALSE(plain.verbose) << "the diagnostic log is asked for, never shown by default";
+  EXPECT_FALSE(plain.version);
+}
+
+TEST(DesktopOptionsTest, ScriptedKeysKeepTheirOrderAmongTheOtherInputs) {
+  DesktopOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--frames", "90", "--key", "60:right,space,up", "--tap", "61:400,240", "--key",
+                     "62:shift+tab", "--key", "63:P"},
+                    &options, &error))
+      << error;
+  using roost::KeyCode;
+  using roost::KeyEvent;
+  ASSERT_EQ(options.inputs.size(), 6u);
+  const std::vector<std::pair<int, KeyEvent>> keys = {{60, KeyEvent::of(KeyCode::Right)},
+                                                      {60, KeyEvent::of(KeyCode::Space)},
+                                                      {60, KeyEvent::of(KeyCode::Up)}};
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(options.inputs[i].kind, ScriptedInput::Kind::Key);
+    EXPECT_EQ(options.inputs[i].frame, keys[i].first);
+    EXPECT_EQ(options.inputs[i].key, keys[i].second);
+  }
+  EXPECT_EQ(options.inputs[3].kind, ScriptedInput::Kind::Tap);
+  EXPECT_EQ(options.inputs[4].key, KeyEvent::of(KeyCode::Tab, true));
+  EXPECT_EQ(options.inputs[5].key, KeyEvent::typed('p'));
+}
+
+TEST(DesktopOptionsTest, HelpNamesTheKeysAndEveryOption) {
+  const std::string help = usageText();
+  for (const char* text :
+       {"--verbose", "--version", "--key", "--mode", "--autoplay", "--demo", "arrows",
+        "Space, Enter", "Backspace", "Tab", "1, 2, 3", "P ", "Escape", "main menu"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
+  }
+}
+
 TEST(DesktopOptionsTest, NothingGivenMeansAWindowWithDefaults) {
   DesktopOptions options;
   std::string error;
@@ -93,6 +138,12 @@ TEST(DesktopOptionsTest, RefusesWhatItCannotUse) {
       {{"--mode", "fast"}, "bad value for --mode: fast"},
       {{"--mode"}, "--mode needs a value"},
       {{"--demo", "--autoplay"}, "--autoplay plays rounds, not the demo"},
+      {{"--key", "5:left"}, "--tap, --back and --key need --frames N"},
+      {{"--frames", "9", "--key", "left"}, "bad value for --key: left"},
+      {{"--frames", "9", "--key", "0:left"}, "bad value for --key: 0:left"},
+      {{"--frames", "9", "--key", "5:left,,up"}, "bad value for --key: 5:left,,up"},
+      {{"--frames", "9", "--key", "5:escape"}, "bad value for --key: 5:escape"},
+      {{"--frames", "9", "--key", "5:"}, "bad value for --key: 5:"},
   };
   for (const Refusal& c : cases) {
     DesktopOptions options;
