@@ -92,16 +92,16 @@ bool GORoundOver::init(float score) {
 
 bool GORoundOver::addRows() {
   roost::Label* scoreCaption = createLabel(util::localizedStringForKey("ScoreLabel"));
-  roost::Label* scoreValue = createLabel(util::stringWithFormat("%.0f", static_cast<double>(score_)));
+  roost::Label* scoreValue =
+      createLabel(util::stringWithFormat("%.0f", static_cast<double>(score_)));
   rankLabel_ = createLabel("");
   const int best = globals::scoreHistory()->getBestScore();
   roost::Label* bestCaption = createLabel(util::localizedStringForKey("BestLabel"));
   roost::Label* bestValue = createLabel(util::stringWithFormat("%d", best));
   roost::Label* bonusCaption = createLabel(util::localizedStringForKey("BonusLabel"));
   bonusNumber_ = GORollingNumber::create(0, "%.2f", panelFont(), kFontSize);
-  const std::initializer_list<roost::Node*> made{scoreCaption, scoreValue,   rankLabel_,
-                                                 bestCaption,  bestValue,    bonusCaption,
-                                                 bonusNumber_};
+  const std::initializer_list<roost::Node*> made{
+      scoreCaption, scoreValue, rankLabel_, bestCaption, bestValue, bonusCaption, bonusNumber_};
   for (roost::Node* label : made) {
     if (!label) return false;
   }
@@ -153,6 +153,7 @@ bool GORoundOver::addButtons() {
   homeButton_ = createButton("Menu", kHomeButtonSize, SCENE_MENU);
   playAgainButton_ = createButton("PlayAgain", kPlayAgainButtonSize, SCENE_GAME);
   if (!homeButton_ || !playAgainButton_) return false;
+  menuFocus_.setFirst(playAgainButton_);
   playAgainButton_->runAction(util::pulse(kPulseDuration, 0.98f, 1.02f, -1));
   menu_ = roost::Menu::create({homeButton_, playAgainButton_});
   addChild(menu_);
@@ -195,10 +196,10 @@ void GORoundOver::updateRankUI() {
     return;
   }
   const int rank = getRank();
-  rankLabel_->setString(rank < 0 ? util::localizedStringForKey("NoRank")
-                                 : util::stringWithFormat(
-                                       "%s %d", util::localizedStringForKey("Rank").c_str(),
-                                       rank + 1));
+  rankLabel_->setString(
+      rank < 0
+          ? util::localizedStringForKey("NoRank")
+          : util::stringWithFormat("%s %d", util::localizedStringForKey("Rank").c_str(), rank + 1));
 }
 
 void GORoundOver::playEffect() {

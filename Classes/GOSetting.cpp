@@ -49,8 +49,7 @@ roost::ControlSlider* GOSetting::sliderWithColor(roost::Color3B color) {
 }
 
 roost::Node* GOSetting::sliderGroupWithSlider(roost::ControlSlider* slider,
-                                              const std::string& title,
-                                              roost::Label* valueLabel) {
+                                              const std::string& title, roost::Label* valueLabel) {
   roost::Label* titleLabel = roost::Label::create(title, util::languageFont(), kFontSize);
   if (!slider || !titleLabel || !valueLabel) return nullptr;
   roost::Node* group = roost::Node::create();
@@ -73,7 +72,8 @@ roost::ControlSlider* GOSetting::addSliderGroup(roost::Color3B color, float valu
   roost::ControlSlider* slider = sliderWithColor(color);
   if (!slider) return nullptr;
   slider->setValue(value);
-  slider->setValueChangedCallback([this, changed](roost::ControlSlider* s) { (this->*changed)(s); });
+  slider->setValueChangedCallback(
+      [this, changed](roost::ControlSlider* s) { (this->*changed)(s); });
   roost::Node* group =
       sliderGroupWithSlider(slider, util::localizedStringForKey(titleKey), valueLabel);
   if (!group) return nullptr;
@@ -101,6 +101,7 @@ bool GOSetting::init() {
   okButton_ = createDialogButton(util::localizedStringForKey("OK"), kOkSize,
                                  [this](GOButton* button) { closeAfterPulse(button); });
   if (!okButton_) return false;
+  menuFocus_.setFirst(okButton_);
   roost::Menu* menu = roost::Menu::create({okButton_});
   addChild(menu);
   menu->setPosition(0, -75);

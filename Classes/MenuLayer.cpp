@@ -34,7 +34,7 @@ struct WheelBird {
 };
 
 constexpr WheelBird kWheelBirds[] = {
-    {"menu-bird-blue.png", {50, 57}},   {"menu-bird-purple.png", {68, -32}},
+    {"menu-bird-blue.png", {50, 57}},    {"menu-bird-purple.png", {68, -32}},
     {"menu-bird-orange.png", {-6, -70}}, {"menu-bird-omni.png", {-75, -18}},
     {"menu-bird-green.png", {-35, 65}},
 };
@@ -131,7 +131,8 @@ GOButtonWithLabel* MenuLayer::createWideButton(const std::string& text,
                                                void (MenuLayer::*action)()) {
   roost::Label* label = roost::Label::create(text, util::languageFont(), kFontSize);
   if (!label) return nullptr;
-  GOButtonWithLabel* button = GOButtonWithLabel::create("menu-button.png", label, pressThen(action));
+  GOButtonWithLabel* button =
+      GOButtonWithLabel::create("menu-button.png", label, pressThen(action));
   if (button) button->setActiveSound(kButtonSound);
   return button;
 }
@@ -142,6 +143,7 @@ bool MenuLayer::addMainMenu() {
   resumeButton_ =
       createWideButton(util::localizedStringForKey("ResumeGame"), &MenuLayer::resumeRound);
   if (!modeButton_ || !playButton_ || !resumeButton_) return false;
+  menuFocus_.setFirst(playButton_);
   updateModeButtonUI(modeButton_);
   updateResumeButtonUI(resumeButton_);
   std::vector<roost::MenuItem*> column = {modeButton_, playButton_, resumeButton_};

@@ -41,6 +41,7 @@ bool PauseLayer::init() {
   GOButton* resumeButton = GOButton::create(
       kResumeFrame, [this](GOButton* b) { press(b, &PauseLayer::resumeDelegate); });
   if (!restartButton || !homeButton || !resumeButton) return false;
+  menuFocus_.setFirst(resumeButton);
   menu_ = roost::Menu::create({restartButton, homeButton, resumeButton});
   addChild(menu_);
   menu_->alignItemsHorizontallyWithPadding(kButtonPadding);

@@ -321,6 +321,7 @@ void StoreLayer::initButtons() {
     }
   }
   addChild(menuAtOrigin({backButton_, buyButton_, earnButton_}));
+  menuFocus_.setFirst(buyButton_);
 }
 
 void StoreLayer::tapBuyButton() {
