@@ -176,4 +176,10 @@ ActionInterval* scaleFadeOut(Node* node, float duration) {
                            fadeOut(node, duration));
 }
 
+ActionInterval* fadeInThenMoveBackAndForth(Node* node, Vec2 offset) {
+  return actionWithCompletion(
+      fadeIn(node, kPointerFadeIn),
+      roost::Repeat::create(moveBackAndForthWithDuration(kPointerSwing, offset), kPointerSwings));
+}
+
 }  // namespace util

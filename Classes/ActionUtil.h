@@ -66,4 +66,12 @@ roost::ActionInterval* scaleOut(roost::Node* node, float duration);
 roost::ActionInterval* scaleFadeIn(roost::Node* node, float duration);
 roost::ActionInterval* scaleFadeOut(roost::Node* node, float duration);
 
+// How a pointer (an arrow) draws the eye: it fades in over kPointerFadeIn
+// seconds, then swings by `offset` and back (moveBackAndForthWithDuration of
+// kPointerSwing seconds) kPointerSwings times, long enough for any hint.
+constexpr float kPointerFadeIn = 0.3f;
+constexpr float kPointerSwing = 1;
+constexpr unsigned kPointerSwings = 100;
+roost::ActionInterval* fadeInThenMoveBackAndForth(roost::Node* node, roost::Vec2 offset);
+
 }  // namespace util

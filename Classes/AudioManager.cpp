@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const kForegroundNotification = "event_come_to_foreground";
 const char* const kCompletionKey = "musicCompletionCallback";
 constexpr float kCompletionInterval = 0.5f;
 

@@ -29,6 +29,9 @@ class AudioManager : public roost::Object {
  public:
   using VolumeSource = std::function<AudioVolumes()>;
 
+  // Posted when the drawing context has been made anew (the app is back).
+  static constexpr const char* kForegroundNotification = "event_come_to_foreground";
+
   // `volumes` answers the player's volumes whenever they are to be applied:
   // at creation and each time the app comes back to the foreground. Without one
   // the settings store is read (globals::storedAudioVolumes).

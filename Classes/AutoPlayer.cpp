@@ -8,6 +8,7 @@
 #include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "Index2i.h"
 #include "Matrixi.h"
 #include "MenuLayer.h"
 #include "MenuScene.h"
@@ -15,8 +16,8 @@
 #include "OmniColorModeDecorator.h"
 #include "TutorialLayer.h"
 #include "TutorialScene.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
@@ -182,15 +183,38 @@ void AutoPlayer::step() {
     if (menu->getMenuLayer()) tapWhenLooked(menu->getMenuLayer()->getPlayButton());
     return;
   }
+  if (auto* tutorial = dynamic_cast<TutorialScene*>(scene)) {
+    followTutorial(tutorial->getTutorialLayer());
+    return;
+  }
   if (GameLayer* layer = playLayerOf(scene)) playRound(scene, layer);
 }
 
 GameLayer* AutoPlayer::playLayerOf(roost::Scene* scene) {
   if (auto* round = dynamic_cast<GameScene*>(scene)) return round->getGameLayer();
-  if (auto* tutorial = dynamic_cast<TutorialScene*>(scene)) {
-    return dynamic_cast<GameLayer*>(tutorial->getTutorialLayer());
-  }
   return nullptr;
+}
+
+void AutoPlayer::followTutorial(const TutorialLayer* tutorial) {
+  if (!tutorial || tutorial->getPaused()) return;
+  const GOBoard* board = tutorial->getGameLayer()->getBoard();
+  if (tutorial->isFinished()) {
+    // Anywhere will do: the last panel over the middle of the board.
+    tapWhenLooked(tutorial, board->birdPositionAtIndex(3, 3));
+    return;
+  }
+  const ObjectArray* path = tutorial->getEnabledTouchPath();
+  if (!path || path->count() == 0 || !lookedAt(path)) return;
+  // The slide that the finger shows; until it counts, the same again.
+  script_.clear();
+  nextEvent_ = 0;
+  wait_ = 0;
+  for (roost::Object* object : *path) {
+    const auto* cell = static_cast<const Index2i*>(object);
+    script_.push_back({script_.empty() ? roost::TouchPhase::Began : roost::TouchPhase::Moved,
+                       board->birdPositionAtIndex(cell)});
+  }
+  script_.push_back({roost::TouchPhase::Ended, script_.back().point});
 }
 
 void AutoPlayer::playRound(roost::Scene* scene, GameLayer* layer) {
@@ -221,17 +245,25 @@ void AutoPlayer::playRound(roost::Scene* scene, GameLayer* layer) {
 
 void AutoPlayer::tapWhenLooked(const roost::Node* button) {
   if (!button || !button->getParent()) return;
-  if (button != looking_) {
-    looking_ = button;
-    lookWait_ = settings_.framesBeforeTap;
-  }
-  if (lookWait_-- > 0) return;
-  // Looked at again before a tap that missed is tried once more.
-  lookWait_ = settings_.framesBeforeTap;
-  const roost::Vec2 point = button->getParent()->convertToWorldSpace(button->getPosition());
+  tapWhenLooked(button, button->getParent()->convertToWorldSpace(button->getPosition()));
+}
+
+void AutoPlayer::tapWhenLooked(const void* looked, roost::Vec2 point) {
+  if (!lookedAt(looked)) return;
   script_ = {{roost::TouchPhase::Began, point}, {roost::TouchPhase::Ended, point}};
   nextEvent_ = 0;
   wait_ = 0;
+}
+
+bool AutoPlayer::lookedAt(const void* thing) {
+  if (thing != looking_) {
+    looking_ = thing;
+    lookWait_ = settings_.framesBeforeTap;
+  }
+  if (lookWait_-- > 0) return false;
+  // Looked at again before an action that missed is tried once more.
+  lookWait_ = settings_.framesBeforeTap;
+  return true;
 }
 
 void AutoPlayer::planMove(GameLayer* layer) {

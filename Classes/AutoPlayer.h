@@ -8,6 +8,7 @@
 #include "engine/math/Geometry.h"
 
 class GameLayer;
+class TutorialLayer;
 class Matrixi;
 
 namespace roost {
@@ -16,11 +17,13 @@ class Scene;
 }  // namespace roost
 
 // Plays the game the way a finger would, for demos, soak runs and figures. In
-// a round (the tutorial's too) it touches down on a cell of the board, moves on
-// cell by cell, lifts, and waits for the next move. It prefers the placement
-// of the string that makes the most birds vanish; without one, a placement
-// beside birds of the same colours. It taps the menu's play button, and when a
-// round is over the panel's play-again button, after a look at each.
+// a round it touches down on a cell of the board, moves on cell by cell,
+// lifts, and waits for the next move. It prefers the placement of the string
+// that makes the most birds vanish; without one, a placement beside birds of
+// the same colours. It taps the menu's play button, and when a round is over
+// the panel's play-again button, after a look at each. In the tutorial it
+// follows the prompts: it copies each slide that the finger shows and taps
+// when the last panel asks for it.
 //
 // It is not part of the scene: the host calls `step()` once before each frame,
 // and the touches go to the director's touch dispatcher as the platform's would.
@@ -65,20 +68,28 @@ class AutoPlayer {
     roost::TouchPhase phase;
     roost::Vec2 point;
   };
-  // The play layer of a round or of the tutorial; null for other scenes.
+  // The play layer of a round; null for other scenes.
   static GameLayer* playLayerOf(roost::Scene* scene);
+  // Slides each slide that the tutorial shows, after a look at its finger,
+  // and taps once its last panel is in.
+  void followTutorial(const TutorialLayer* tutorial);
   void playRound(roost::Scene* scene, GameLayer* layer);
   void planMove(GameLayer* layer);
   // Taps `button` once it has been on show for framesBeforeTap steps.
   void tapWhenLooked(const roost::Node* button);
+  // Taps `point` once `looked` has been on show as long.
+  void tapWhenLooked(const void* looked, roost::Vec2 point);
+  // True once `thing` (identity only) has been looked at for framesBeforeTap
+  // steps in a row; then the look starts again.
+  bool lookedAt(const void* thing);
 
   Settings settings_;
   std::vector<TouchEvent> script_;
   size_t nextEvent_ = 0;
   int wait_ = 0;
-  const GameLayer* playing_ = nullptr;     // identity only: the round being played
-  bool playingCounted_ = false;            // its end has been counted
-  const roost::Node* looking_ = nullptr;   // identity only: the button looked at
+  const GameLayer* playing_ = nullptr;  // identity only: the round being played
+  bool playingCounted_ = false;         // its end has been counted
+  const void* looking_ = nullptr;       // identity only: what is looked at
   int lookWait_ = 0;
   int movesThisRound_ = 0;
   int roundsFinished_ = 0;

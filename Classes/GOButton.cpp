@@ -7,19 +7,33 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Assert.h"
+#include "engine/node/ColorOpacity.h"
 #include "engine/render/Sprite.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/GOButton";
+constexpr roost::Color3B kUntinted{255, 255, 255};
 constexpr roost::Color3B kSelectedTint{210, 210, 210};
 constexpr roost::Color3B kDisabledTint{126, 126, 126};
 constexpr float kActiveScale = 1.05f;
 
-// A copy of the picture in the given tint; null when the node cannot be copied.
+uint8_t tinted(uint8_t channel, uint8_t tint) {
+  return static_cast<uint8_t>(channel * tint / 255);
+}
+
+// A copy of the picture in its own colour and opacity darkened by `tint` (white
+// leaves it as it is): a panel made in a colour keeps it on the button, and its
+// pressed and disabled looks are darker shades of it. Null when the node cannot
+// be copied.
 roost::Node* tintedCopy(const roost::Node* node, roost::Color3B tint) {
   roost::Node* image = util::copy(node);
-  if (auto* colored = dynamic_cast<roost::ColorOpacity*>(image)) colored->setColor(tint);
+  auto* colored = dynamic_cast<roost::ColorOpacity*>(image);
+  const auto* source = dynamic_cast<const roost::ColorOpacity*>(node);
+  if (!colored) return image;
+  const roost::Color3B own = source ? source->getColor() : roost::Color3B{255, 255, 255};
+  colored->setColor({tinted(own.r, tint.r), tinted(own.g, tint.g), tinted(own.b, tint.b)});
+  if (source) colored->setOpacity(source->getOpacity());
   return image;
 }
 
@@ -40,7 +54,7 @@ bool GOButton::init(const std::string& frameName, Selector selector) {
 }
 
 bool GOButton::init(roost::Node* node, Selector selector) {
-  roost::Node* normal = node ? util::copy(node) : nullptr;
+  roost::Node* normal = node ? tintedCopy(node, kUntinted) : nullptr;
   roost::Node* selected = normal ? tintedCopy(node, kSelectedTint) : nullptr;
   roost::Node* disabled = selected ? tintedCopy(node, kDisabledTint) : nullptr;
   if (!ROOST_CHECK(normal && selected && disabled, kSource, "init")) return false;

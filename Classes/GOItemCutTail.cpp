@@ -57,11 +57,13 @@ void GOItemCutTail::itemCallback() {
 }
 
 void GOItemCutTail::flyToTail() {
-  GOBird* tail = getString()->birdAtIndex(getString()->getSize() - 1);
-  if (!tail) {
+  // Only a string changed behind the item's back can have lost its tail already.
+  if (!canCutTail()) {
+    roost::log("GOItemCutTail: the string has only one bird left; nothing cut");
     finish(false);
     return;
   }
+  GOBird* tail = getString()->birdAtIndex(getString()->getSize() - 1);
   getSprite()->runAction(util::actionWithCompletion(flightOnto(tail, kFlightDuration),
                                                     [this, tail] { fadeTail(tail); }));
 }
@@ -76,14 +78,16 @@ void GOItemCutTail::fadeTail(GOBird* tail) {
 }
 
 void GOItemCutTail::cutTail(GOBird* tail) {
-  // Only a string changed behind the item's back can have lost its tail already.
-  const bool cut = canCutTail();
+  // The bird flown onto is still the tail unless the string changed meanwhile;
+  // a bird that stays in the string must stay on show.
+  GOString* string = getString();
+  const bool cut = canCutTail() && string->birdAtIndex(string->getSize() - 1) == tail;
   if (cut) {
-    getString()->setSize(getString()->getSize() - 1);
+    string->setSize(string->getSize() - 1);
+    tail->getSprite()->setVisible(false);
   } else {
-    roost::log("GOItemCutTail: the string has only one bird left; nothing cut");
+    roost::log("GOItemCutTail: the string changed under the cut; nothing cut");
   }
-  tail->getSprite()->setVisible(false);
   tail->getSprite()->setOpacity(255);
   roost::Sprite* copy = getSprite();
   copy->runAction(util::actionWithCompletion(

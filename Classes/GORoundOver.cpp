@@ -92,28 +92,27 @@ bool GORoundOver::init(float score) {
 
 bool GORoundOver::addRows() {
   roost::Label* scoreCaption = createLabel(util::localizedStringForKey("ScoreLabel"));
-  roost::Label* scoreValue =
-      createLabel(util::stringWithFormat("%.0f", static_cast<double>(score_)));
+  scoreLabel_ = createLabel(util::stringWithFormat("%.0f", static_cast<double>(score_)));
   rankLabel_ = createLabel("");
   const int best = globals::scoreHistory()->getBestScore();
   roost::Label* bestCaption = createLabel(util::localizedStringForKey("BestLabel"));
-  roost::Label* bestValue = createLabel(util::stringWithFormat("%d", best));
+  bestLabel_ = createLabel(util::stringWithFormat("%d", best));
   roost::Label* bonusCaption = createLabel(util::localizedStringForKey("BonusLabel"));
   bonusNumber_ = GORollingNumber::create(0, "%.2f", panelFont(), kFontSize);
   const std::initializer_list<roost::Node*> made{
-      scoreCaption, scoreValue, rankLabel_, bestCaption, bestValue, bonusCaption, bonusNumber_};
+      scoreCaption, scoreLabel_, rankLabel_, bestCaption, bestLabel_, bonusCaption, bonusNumber_};
   for (roost::Node* label : made) {
     if (!label) return false;
   }
   addNode(scoreCaption, 0, 0);
-  addNode(scoreValue, 0, 1);
-  moveBy(scoreValue, {kValueShift, 0});
+  addNode(scoreLabel_, 0, 1);
+  moveBy(scoreLabel_, {kValueShift, 0});
   addNode(rankLabel_, 1, 1);
   rankLabel_->setScale(kRankScale);
   moveBy(rankLabel_, {kValueShift, 0});
   updateRankUI();
   addNode(bestCaption, 2, 0);
-  addNode(bestValue, 2, 1);
+  addNode(bestLabel_, 2, 1);
   addNode(bonusCaption, 3, 0);
   addNode(bonusNumber_, 3, 1);
   return true;

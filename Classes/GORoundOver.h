@@ -53,7 +53,9 @@ class GORoundOver : public ShadowedPanel, public GroupOpacity {
   void keyBackClicked() override;
 
   float getScore() const { return score_; }
+  roost::Label* getScoreLabel() const { return scoreLabel_; }
   roost::Label* getRankLabel() const { return rankLabel_; }
+  roost::Label* getBestLabel() const { return bestLabel_; }
   GORollingNumber* getBonusNumber() const { return bonusNumber_; }
   roost::Menu* getMenu() const { return menu_; }
   GOButtonWithLabel* getHomeButton() const { return homeButton_; }
@@ -79,9 +81,11 @@ class GORoundOver : public ShadowedPanel, public GroupOpacity {
   void leaveFor(int scene);
 
   float score_ = 0;
-  roost::Label* rankLabel_ = nullptr;          // a child
-  GORollingNumber* bonusNumber_ = nullptr;     // a child
-  roost::Menu* menu_ = nullptr;                // a child
-  GOButtonWithLabel* homeButton_ = nullptr;    // in the menu
+  roost::Label* scoreLabel_ = nullptr;  // children
+  roost::Label* rankLabel_ = nullptr;
+  roost::Label* bestLabel_ = nullptr;
+  GORollingNumber* bonusNumber_ = nullptr;
+  roost::Menu* menu_ = nullptr;              // a child
+  GOButtonWithLabel* homeButton_ = nullptr;  // in the menu
   GOButtonWithLabel* playAgainButton_ = nullptr;
 };

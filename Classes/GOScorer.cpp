@@ -44,6 +44,10 @@ constexpr float kTotalPulseScale = 1.1f;
 
 constexpr roost::Color3B kWhite{255, 255, 255};
 
+// The total and the flying labels read over the light sky and board in every
+// colour: a near-black band, soft at its edge, under their glyphs.
+const roost::TextOutline kTextOutline{{20, 12, 8}, 3.0f, 1.5f, {}};
+
 // Digits of the score taken as a non-negative whole number; 1 for 0. Counted
 // without a cast to an integer type, which a score from a file could overflow;
 // clamped so that no value runs the count for ever.
@@ -72,6 +76,7 @@ bool GOScorer::init(GOBoard* board) {
   addChild(image);
   image->runAction(util::pulse(kBreathDuration, kBreathScale, 1, -1));
   setLabel(roost::Label::create("", kFontFile, kTotalFontSize));
+  label_->setOutline(kTextOutline);
   addChild(label_);
   setScore(Score::create(0.0f));
   return true;
@@ -125,6 +130,7 @@ void GOScorer::scorePath(const roost::Array* path, int index, int count) {
   // Colour and place are read before the path's cells are emptied.
   const roost::Color3B color = colorOfPath(path);
   roost::Label* label = roost::Label::create(text, kFontFile, kPathFontSize);
+  label->setOutline(kTextOutline);
   addChild(label);
   label->setPosition(positionOfPath(path));
   label->setColor(color);
@@ -169,21 +175,40 @@ void GOScorer::addScore(float points, roost::Color3B color) {
   label_->runAction(util::pulse(kTotalPulseDuration, kTotalPulseScale, 1, 1));
 }
 
+void GOScorer::setLabelRoomRight(float right) {
+  labelRoomRight_ = right;
+  fitLabelInRoom();
+}
+
 void GOScorer::updateScoreUI() {
   label_->setString(score_->description());
   const float width = static_cast<float>(digitCount(score_->getValue()) + 1) * kDigitWidth;
-  if (width == labelWidth_) return;
-  label_->setPosition(width / 2, 0);
-  const Vec2 place(-kImageGap - width / 2, kImageRise);
-  image_->stopActionByTag(kImageMoveTag);
-  if (labelWidth_ == 0) {
-    image_->setPosition(place);
-  } else {
-    roost::Action* move = roost::MoveTo::create(kImageMoveDuration, place);
-    move->setTag(kImageMoveTag);
-    image_->runAction(move);
+  if (width != labelWidth_) {
+    const Vec2 place(-kImageGap - width / 2, kImageRise);
+    image_->stopActionByTag(kImageMoveTag);
+    if (labelWidth_ == 0) {
+      image_->setPosition(place);
+    } else {
+      roost::Action* move = roost::MoveTo::create(kImageMoveDuration, place);
+      move->setTag(kImageMoveTag);
+      image_->runAction(move);
+    }
+    labelWidth_ = width;
   }
-  labelWidth_ = width;
+  fitLabelInRoom();
+}
+
+void GOScorer::fitLabelInRoom() {
+  // The width assumed per digit is less than the font's digits take, so a
+  // long total would reach over the picture on its left and the clock on its
+  // right. The band under the glyphs may touch them; the glyphs may not.
+  const float left = -kImageGap - labelWidth_ / 2 + image_->getContentSize().width / 2;
+  const float right = labelRoomRight_;
+  label_->setMaxWidth(std::isfinite(right) ? std::max(right - left, 1.0f) : 0);
+  const float half = label_->getContentSize().width / 2;
+  float x = std::max(labelWidth_ / 2, left + half);
+  if (right - half < x) x = std::max(left + half, right - half);
+  label_->setPosition(x, 0);
 }
 
 Vec2 GOScorer::positionOfPath(const roost::Array* path) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 
@@ -55,6 +57,13 @@ class GOScorer : public roost::Node {
   virtual float getLabelWidth() const { return labelWidth_; }
   virtual GOScorer* setLabelWidth(float labelWidth);
 
+  // Where the total's room ends on the right, in the scorer's coordinates
+  // (the play layer puts its clock there); none by default. The room begins
+  // at the picture's right edge. A total that would cross either end is
+  // moved into the room, and one wider than the room is set smaller to fit.
+  float getLabelRoomRight() const { return labelRoomRight_; }
+  void setLabelRoomRight(float right);
+
   // Takes the score (retained; null gives a new score of 0) and lays the total
   // out afresh: the picture jumps to its place. For a new and a restored round.
   void setScore(Score* score);
@@ -80,6 +89,9 @@ class GOScorer : public roost::Node {
   bool init(GOBoard* board);
 
  private:
+  // Keeps the total within its room (see setLabelRoomRight), the picture
+  // where it is going.
+  void fitLabelInRoom();
   // The label that flies from the path to the total and then adds the points.
   void flyLabel(roost::Label* label, float delay, float points, roost::Color3B color, bool last);
 
@@ -89,5 +101,6 @@ class GOScorer : public roost::Node {
   roost::Sprite* image_ = nullptr;  // retained, also a child
   roost::Label* label_ = nullptr;   // retained, also a child
   float labelWidth_ = 0;
+  float labelRoomRight_ = std::numeric_limits<float>::infinity();
   float pendingPoints_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "ActionUtil.h"
 #include "GOBird.h"
 #include "GOString.h"
-#include "SlidingPath.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/ScaleActions.h"
 #include "engine/render/Sprite.h"
@@ -11,7 +10,6 @@
 GOStringItem::~GOStringItem() {
   // The string does not retain its delegates and may live on.
   setString(nullptr);
-  setSlidingPath(nullptr);
 }
 
 bool GOStringItem::initWithString(GOString* string, const std::string& key) {
@@ -23,10 +21,6 @@ void GOStringItem::setString(GOString* string) {
   if (string == string_) return;
   if (string_) string_->removeDelegate(this);
   roost::assignRetained(string_, string);
-}
-
-void GOStringItem::setSlidingPath(SlidingPath* slidingPath) {
-  roost::assignRetained(slidingPath_, slidingPath);
 }
 
 void GOStringItem::setDelegate(GOItemDelegate* delegate) {
@@ -55,7 +49,6 @@ void GOStringItem::installSprite(roost::Sprite* sprite, int zOrder) {
 
 bool GOStringItem::beginStringUse() {
   if (!beginUse()) return false;
-  if (slidingPath_) slidingPath_->cancelSliding();
   setIsTouchEnabled(false);
   runAction(getActiveAction());
   sprite_->setVisible(true);

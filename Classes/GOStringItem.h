@@ -7,7 +7,6 @@
 
 class GOBird;
 class GOString;
-class SlidingPath;
 
 namespace roost {
 class Sprite;
@@ -17,11 +16,10 @@ class Sprite;
 // re-checks its enabling rule whenever the string deals or changes its size,
 // and flies a sprite of its own from the button onto a bird of the string.
 //
-// These items stop the round's clock and touches for their whole run. A path
-// that a finger was still drawing when the item was tapped is taken off the
-// board as the use starts: the string is about to change under it, and with
-// touches off its finger's lift would never arrive, so the path would stay
-// half laid and be laid later as it stood.
+// These items have the round's clock and touches stopped for their whole run
+// (by their delegate, told first). Switching the play layer's touches off also
+// takes off a path that another finger was still drawing, before the string
+// changes under it.
 class GOStringItem : public GOItem, public GOStringDelegate {
  public:
   ~GOStringItem() override;
@@ -40,10 +38,6 @@ class GOStringItem : public GOItem, public GOStringDelegate {
   // Stores the delegate and starts watching the string.
   void setDelegate(GOItemDelegate* delegate) override;
 
-  // The path under the finger (retained); may be null.
-  SlidingPath* getSlidingPath() const { return slidingPath_; }
-  void setSlidingPath(SlidingPath* slidingPath);
-
  protected:
   GOStringItem() = default;
   // The string first, so that the enabling rule can be applied at once.
@@ -51,9 +45,8 @@ class GOStringItem : public GOItem, public GOStringDelegate {
   // Makes `sprite` the flying sprite: a child at `zOrder`, turning about its
   // centre, at home over the middle of the button, hidden.
   void installSprite(roost::Sprite* sprite, int zOrder);
-  // The start common to both items: the delegate told, a path being drawn
-  // taken off the board, touch off, the pulse, the sprite shown. False while a
-  // use is under way.
+  // The start common to both items: the delegate told, touch off, the pulse,
+  // the sprite shown. False while a use is under way.
   bool beginStringUse();
   // Over `duration`, the sprite onto the bird, taking the scale of the bird's sprite.
   roost::FiniteTimeAction* flightOnto(const GOBird* bird, float duration) const;
@@ -64,5 +57,4 @@ class GOStringItem : public GOItem, public GOStringDelegate {
   GOString* string_ = nullptr;  // retained
   roost::Sprite* sprite_ = nullptr;
   roost::Vec2 spritePosition_;
-  SlidingPath* slidingPath_ = nullptr;  // retained
 };

@@ -9,6 +9,8 @@
 #include "Random.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -50,4 +52,17 @@ void GameApp::applicationWillEnterForeground() {
   util::checkLanguageChange();
   roost::AudioEngine::current().resumeBackgroundMusic();
   updatePointsWhenInStore();
+}
+
+bool GameApp::surfaceCreated(int width, int height, std::unique_ptr<GameApp>& app) {
+  if (!app) {
+    roost::Director::current()->getView().setFrameSize(
+        {static_cast<float>(width), static_cast<float>(height)});
+    app = std::make_unique<GameApp>();
+    return app->run();
+  }
+  roost::Renderer* renderer = roost::Renderer::current();
+  const bool reloaded = !renderer || renderer->reloadAfterContextLoss();
+  roost::NotificationCenter::current().postNotification(AudioManager::kForegroundNotification);
+  return reloaded;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/app/Application.h"
@@ -27,6 +28,15 @@ class GameApp : public roost::Application {
   // Pauses the running scene when it can be paused (a round: it saves and
   // shows the pause layer); anything else is left alone.
   static void pauseRunningScene();
+
+  // The host renderer's native initialisation, each time its drawing surface
+  // (of `width` × `height` pixels) has been made. The first time, while `app`
+  // holds none: the view takes the frame size and a new GameApp, kept in
+  // `app`, is launched. Later times the drawing context was lost and made
+  // anew: the renderer reloads its programs and every texture, and
+  // "event_come_to_foreground" is posted. Answers whether the launch (or the
+  // reload) succeeded.
+  static bool surfaceCreated(int width, int height, std::unique_ptr<GameApp>& app);
 
   // The seed the random source was given at launch.
   long getSeed() const { return usedSeed_; }

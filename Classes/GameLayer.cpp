@@ -23,7 +23,6 @@
 #include "GORoundOver.h"
 #include "GOScorer.h"
 #include "GOString.h"
-#include "GOStringItem.h"
 #include "GameManager.h"
 #include "GameSetting.h"
 #include "GameState.h"
@@ -52,6 +51,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/NodeVisibility.h"
 #include "engine/widgets/FocusFrame.h"
+#include "engine/widgets/ProgressTimer.h"
 
 namespace {
 
@@ -120,6 +120,9 @@ bool GameLayer::init() {
   scorer_->setDelegate(this);
   addChild(scorer_);
   scorer_->setPosition(105, 366);
+  // The total may grow up to the clock's dial.
+  const roost::Rect dial = clock_->getCircle()->boundingBox();
+  scorer_->setLabelRoomRight(clock_->getPosition().x + dial.minX() - scorer_->getPosition().x);
   if (!addItemBar() || !addButtons()) return false;
   bladeLayer_ = BladeLayer::create();
   if (!bladeLayer_) return false;
@@ -171,9 +174,6 @@ bool GameLayer::addItemBar() {
   for (GOItem* item : made) {
     if (!item) return false;
     item->setDelegate(this);
-    // A string item takes a half-drawn path off the board before it changes the string.
-    if (auto* stringItem = dynamic_cast<GOStringItem*>(item))
-      stringItem->setSlidingPath(slidingPath_);
     items->addObject(item);
   }
   itemBar_ = GOItemBar::create(items);

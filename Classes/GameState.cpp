@@ -226,10 +226,11 @@ Score* GameState::getScore() {
 
 void GameState::clear() {
   record_ = Record();
+  // The empty round is written before the file is deleted: a file that stays
+  // (it cannot be deleted) would otherwise offer the round again at the next
+  // start, and count it a second time.
+  saveToFile();
   if (removeStorage() || !roost::FileSystem::current()->isFileExist(path())) return;
-  // A file that stays would offer the round again at the next start, and count
-  // it a second time.
   roost::logWarning("GameState: cannot delete %s; the empty round is written over it",
                     path().c_str());
-  saveToFile();
 }

@@ -48,8 +48,8 @@ class GameState : public util::Storage {
   Clock* getClock();
   Score* getScore();
 
-  // Forgets the round and deletes the file; a file that cannot be deleted is
-  // overwritten with the empty record instead.
+  // Forgets the round, writes the empty record and deletes the file (so that
+  // a file that cannot be deleted holds no round).
   void clear();
 
  private:

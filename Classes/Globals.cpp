@@ -97,12 +97,14 @@ ScoreHistory* scoreHistory() {
 }
 
 Inventory* inventory() {
-  Instances& shared = instances();
-  if (shared.tutorial) {
-    if (!shared.fakeInventory) roost::assignRetained(shared.fakeInventory, FakeInventory::create());
-    return shared.fakeInventory;
-  }
+  if (instances().tutorial) return fakeInventory();
   return realInventory();
+}
+
+FakeInventory* fakeInventory() {
+  Instances& shared = instances();
+  if (!shared.fakeInventory) roost::assignRetained(shared.fakeInventory, FakeInventory::create());
+  return shared.fakeInventory;
 }
 
 Inventory* realInventory() {

@@ -10,6 +10,7 @@ class GameManager;
 class GameSetting;
 class PriceCatalog;
 class GameState;
+class FakeInventory;
 class Inventory;
 class ScoreHistory;
 
@@ -41,6 +42,9 @@ ScoreHistory* scoreHistory();
 // The real inventory (file "inventory"), or the fake one while the tutorial flag
 // is set. The two are separate instances, each made on first use.
 Inventory* inventory();
+// The tutorial's inventory whatever the tutorial flag says: the tutorial resets
+// it as it starts, before or after the flag is set.
+FakeInventory* fakeInventory();
 // The real inventory whatever the tutorial flag says: for coins that are the
 // player's in any case (those the host app reports from its offers wall).
 Inventory* realInventory();

@@ -3,9 +3,10 @@
 #include "engine/node/ColorOpacity.h"
 
 // The colour and opacity of a node that fades as a group (a panel and what it
-// holds): the opacity is kept and passed on to each child that has one, so fade
-// actions on the node fade its children; the colour is only kept and answered.
-// For classes that are also an engine node.
+// holds): the opacity is kept and passed on to each child that has one (through
+// children without one, such as a menu, to theirs), so fade actions on the node
+// fade what it shows; the colour is only kept and answered. For classes that
+// are also an engine node.
 class GroupOpacity : public roost::ColorOpacity {
  public:
   roost::Color3B getColor() const override { return color_; }

@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* kSource = "Classes/Inventory";
 
-// Sums of fractions of a coin drift below the amount the player sees (ten
-// earnings of 0.7 make 6.99999905), so money and cost are compared in whole
-// hundredths of a coin.
-bool covers(float money, float cost) {
-  return std::round(static_cast<double>(money) * 100) >=
-         std::round(static_cast<double>(cost) * 100);
-}
-
 }  // namespace
 
 namespace msgpack {
@@ -98,6 +90,14 @@ bool Inventory::saveToFile() {
 
 bool Inventory::loadFromFile() {
   return util::loadFromFile(record_, path());
+}
+
+double Inventory::hundredths(float coins) {
+  return std::round(static_cast<double>(coins) * 100);
+}
+
+bool Inventory::covers(float money, float cost) {
+  return hundredths(money) >= hundredths(cost);
 }
 
 void Inventory::setMoney(float money) {

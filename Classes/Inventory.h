@@ -53,6 +53,13 @@ class Inventory : public util::Storage {
 
   void setMoney(float money);
 
+  // Sums of fractions of a coin drift below the amount the player sees (ten
+  // earnings of 0.7 make 6.99999905), so money and costs are compared in whole
+  // hundredths of a coin: this is the amount in those.
+  static double hundredths(float coins);
+  // Whether `money` pays for `cost`, in hundredths: what buyItemFromStore asks.
+  static bool covers(float money, float cost);
+
   const std::map<std::string, InventoryItem>& getItems() const { return record_.items; }
 
  protected:

@@ -13,6 +13,7 @@
 #include "HostBridge.h"
 #include "LabelUtil.h"
 #include "Localization.h"
+#include "StoreLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Assert.h"
 #include "engine/render/Sprite.h"
@@ -251,7 +252,9 @@ void MenuLayer::openCredits() {
 }
 
 void MenuLayer::openStore() {
-  // StoreLayer::create()->setDelegate(this) goes here; the store pauses the
-  // menu while it is open and resumes it when it closes.
-  resume();
+  if (StoreLayer* store = StoreLayer::create()) {
+    store->setDelegate(this);
+  } else {
+    resume();
+  }
 }

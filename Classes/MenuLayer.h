@@ -82,8 +82,6 @@ class MenuLayer : public roost::Layer, public Pausable {
   void openSettings();
   void openTutorial();
   void openCredits();
-  // The store screen opens here once it exists; until then the menu simply
-  // takes input again.
   void openStore();
 
   roost::Menu* mainMenu_ = nullptr;  // children, kept by the tree

@@ -34,15 +34,14 @@ bool PauseLayer::init() {
   background_ = GradientLayer::create({0, 0, 0, 0});
   if (!background_) return false;
   addChild(background_);
-  GOButton* restartButton =
+  restartButton_ =
       GOButton::create(kRestartFrame, [this](GOButton* b) { press(b, &PauseLayer::restart); });
-  GOButton* homeButton =
-      GOButton::create(kHomeFrame, [this](GOButton* b) { press(b, &PauseLayer::home); });
-  GOButton* resumeButton = GOButton::create(
-      kResumeFrame, [this](GOButton* b) { press(b, &PauseLayer::resumeDelegate); });
-  if (!restartButton || !homeButton || !resumeButton) return false;
-  menuFocus_.setFirst(resumeButton);
-  menu_ = roost::Menu::create({restartButton, homeButton, resumeButton});
+  homeButton_ = GOButton::create(kHomeFrame, [this](GOButton* b) { press(b, &PauseLayer::home); });
+  resumeButton_ = GOButton::create(kResumeFrame,
+                                   [this](GOButton* b) { press(b, &PauseLayer::resumeDelegate); });
+  if (!restartButton_ || !homeButton_ || !resumeButton_) return false;
+  menuFocus_.setFirst(resumeButton_);
+  menu_ = roost::Menu::create({restartButton_, homeButton_, resumeButton_});
   addChild(menu_);
   menu_->alignItemsHorizontallyWithPadding(kButtonPadding);
   menu_->setVisible(false);

@@ -56,6 +56,9 @@ class PauseLayer : public roost::Layer {
 
   GradientLayer* getBackground() const { return background_; }
   roost::Menu* getMenu() const { return menu_; }
+  GOButton* getRestartButton() const { return restartButton_; }
+  GOButton* getHomeButton() const { return homeButton_; }
+  GOButton* getResumeButton() const { return resumeButton_; }
 
  protected:
   PauseLayer();
@@ -71,4 +74,7 @@ class PauseLayer : public roost::Layer {
   GradientLayer* background_ = nullptr;  // a child
   roost::Menu* menu_ = nullptr;          // a child
   roost::MenuFocus menuFocus_{this};
+  GOButton* restartButton_ = nullptr;  // in the menu
+  GOButton* homeButton_ = nullptr;
+  GOButton* resumeButton_ = nullptr;
 };

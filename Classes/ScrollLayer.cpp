@@ -112,6 +112,7 @@ float ScrollLayer::pagePitch() const {
 }
 
 void ScrollLayer::updatePages() {
+  if (!pages_) return;
   const roost::Size window = roost::Director::current()->getWinSize();
   int index = 0;
   for (roost::Object* object : *pages_) {
@@ -186,6 +187,7 @@ void ScrollLayer::addPage(roost::Layer* page) {
 
 void ScrollLayer::addPage(roost::Layer* page, int index) {
   if (!page) return;
+  if (!pages_) setPages(roost::Array::create());
   index = std::clamp(index, 0, getTotalScreens());
   pages_->insertObject(page, static_cast<size_t>(index));
   updatePages();
@@ -193,7 +195,7 @@ void ScrollLayer::addPage(roost::Layer* page, int index) {
 }
 
 void ScrollLayer::removePage(roost::Layer* page) {
-  if (!page || pages_->indexOfObject(page) == roost::Array::npos) return;
+  if (!page || !pages_ || pages_->indexOfObject(page) == roost::Array::npos) return;
   roost::RefPtr<roost::Layer> keep(page);
   pages_->removeObject(page);
   if (page->getParent() == this) removeChild(page, true);
@@ -230,6 +232,10 @@ void ScrollLayer::touchMoved(roost::Touch* touch) {
   if (state_ != ScrollState::Sliding && std::fabs(x - swipeStartX_) >= minimumTouchLengthToSlide_) {
     state_ = ScrollState::Sliding;
     swipeStartX_ = x;
+    // The finger places the layer from now on; a page move still under way
+    // would pull it back each frame, and on ending count the page from
+    // wherever the finger had it. The release starts the next move.
+    stopPageMove();
     if (stealTouches_) claimTouch(touch);
     if (delegate_) delegate_->scrollLayerScrollingStarted(this);
   }

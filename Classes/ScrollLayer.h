@@ -21,7 +21,8 @@ class Array;
 // cancelled, so a swipe that starts on a button never presses it.
 //
 // At most one page move runs at a time: a new one (or placing the layer at
-// once) stops the one under way, which therefore never reports its page.
+// once, or a finger that starts to swipe) stops the one under way, which
+// therefore never reports its page.
 class ScrollLayer : public roost::Layer {
  public:
   static constexpr int kTouchPriority = -129;
@@ -68,7 +69,8 @@ class ScrollLayer : public roost::Layer {
   virtual float getPagesWidthOffset() const { return pagesWidthOffset_; }
   virtual ScrollLayer* setPagesWidthOffset(float offset);
   virtual roost::Array* getPages() const { return pages_; }
-  // Retained. The layout is not redone; call updatePages.
+  // Retained. The layout is not redone; call updatePages. Null is no pages:
+  // the first page added makes a new array.
   virtual void setPages(roost::Array* pages);
 
   // Lays the pages out in a row (anchor at the lower left, window-sized) and

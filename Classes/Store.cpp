@@ -2,11 +2,11 @@
 
 #include "Globals.h"
 #include "Localization.h"
+#include "PlistEntryUtil.h"
 #include "PriceCatalog.h"
 #include "StoreItem.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/platform/PropertyList.h"
 
 namespace {
@@ -40,16 +40,9 @@ void Store::load(const std::string& path) {
   auto* catalog = roost::objectForKey<roost::Dictionary>(root, "catalog");
   ROOST_CHECK(catalog != nullptr, kSource, "Store");
   roost::Dictionary* items = roost::Dictionary::create();
-  if (catalog) {
-    for (const auto& [key, value] : *catalog) {
-      auto* entry = dynamic_cast<roost::Dictionary*>(value);
-      if (!entry) {
-        roost::logWarning("store catalogue entry %s is not a dictionary: skipped", key.c_str());
-        continue;
-      }
-      float price = globals::priceCatalog()->getPrice(key);
-      items->setObject(StoreItem::create(key, price, entry), key);
-    }
+  for (const auto& [key, entry] : util::dictionaryEntries(catalog, "store catalogue")) {
+    float price = globals::priceCatalog()->getPrice(key);
+    items->setObject(StoreItem::create(key, price, entry), key);
   }
   setItemDict(items);
 }

@@ -30,8 +30,8 @@ class StoreItem : public roost::Object {
   StoreItem(const std::string& key, float price, const roost::Dictionary* entry);
 
  private:
-  std::string readText(const roost::Dictionary* entry, const char* field) const;
-  int readLineLimit(const roost::Dictionary* entry) const;
+  // How the log lines about a damaged entry name it.
+  std::string owner() const;
 
   std::string key_;
   float price_;

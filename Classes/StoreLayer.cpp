@@ -1,6 +1,7 @@
 #include "StoreLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ActionUtil.h"
 #include "AudioManager.h"
@@ -161,7 +162,13 @@ void StoreLayer::moveToNextPage(int step) {
 int StoreLayer::selectedItemIndex() const {
   const int count = scrollLayer_ ? scrollLayer_->getTotalScreens() : 0;
   ROOST_CHECK(count >= 2, kSource, "selectedItemIndex");
-  return roost::IntegerStore::current()->getIntegerForKey(kSelectedItemIndexKey, count - 2);
+  const int fallback = std::max(count - 2, 0);
+  const int stored =
+      roost::IntegerStore::current()->getIntegerForKey(kSelectedItemIndexKey, fallback);
+  if (stored >= 0 && stored < count) return stored;
+  roost::log("StoreLayer: stored page %d is not among the %d pages; page %d instead", stored, count,
+             fallback);
+  return fallback;
 }
 
 const std::string& StoreLayer::currentItem() const {
@@ -193,8 +200,25 @@ void StoreLayer::initMoneyDisplay() {
   updateMoneyUI();
 }
 
+namespace {
+
+// Tenths of a coin as text; adding 0 turns a negative zero into "0.0".
+std::string tenthsText(double tenths) {
+  return util::stringWithFormat("%.1f", tenths / 10 + 0.0);
+}
+
+}  // namespace
+
+std::string StoreLayer::moneyText(float money) {
+  return tenthsText(std::floor(Inventory::hundredths(money) / 10));
+}
+
+std::string StoreLayer::costText(float cost) {
+  return tenthsText(std::ceil(Inventory::hundredths(cost) / 10));
+}
+
 void StoreLayer::updateMoneyUI() {
-  moneyLabel_->setString(util::stringWithFormat("%.1f", globals::inventory()->getMoney()));
+  moneyLabel_->setString(moneyText(globals::inventory()->getMoney()));
   // Centred where the display puts it, or moved right when a long sum would
   // reach the coins.
   const float halfWidth = moneyLabel_->getContentSize().width / 2;
@@ -243,14 +267,17 @@ float StoreLayer::moneyCost() const {
   return static_cast<float>(amount) * priceForItem(currentItem()) * discountForAmount(amount);
 }
 
+bool StoreLayer::canAffordCost() const {
+  return store_ && store_->itemForKey(currentItem()) &&
+         Inventory::covers(globals::inventory()->getMoney(), moneyCost());
+}
+
 void StoreLayer::updateBuyBarUI() {
   const int amount = stepper_->getValue();
   discountLabel_->setString(util::localizedStringForKey(kDiscountKey));
   factorLabel_->setString(util::stringWithFormat(" x %.2f = ", discountForAmount(amount)));
-  const float cost = moneyCost();
-  costLabel_->setString(util::stringWithFormat("%.1f", cost));
-  costLabel_->setColor(cost <= globals::inventory()->getMoney() ? kAffordableColor
-                                                                : kUnaffordableColor);
+  costLabel_->setString(costText(moneyCost()));
+  costLabel_->setColor(canAffordCost() ? kAffordableColor : kUnaffordableColor);
   if (roost::SpriteFrame* frame =
           roost::SpriteFrameCache::current().spriteFrameByName("coin-cost.png")) {
     coinSprite_->setDisplayFrame(frame);
@@ -327,6 +354,11 @@ void StoreLayer::initButtons() {
 void StoreLayer::tapBuyButton() {
   const std::string key = currentItem();
   const int amount = stepper_->getValue();
+  if (!store_ || !store_->itemForKey(key)) {
+    // No lack of coins to tell of: the item is not for sale in this language.
+    roost::log("store catalogue has no item %s: nothing bought", key.c_str());
+    return;
+  }
   if (!globals::inventory()->buyItemFromStore(key, store_, amount, discountForAmount(amount))) {
     tipNoMoney();
     return;
@@ -455,13 +487,15 @@ void StoreLayer::keyBackClicked() {
 void StoreLayer::onEnter() {
   Layer::onEnter();
   setInStore(true);
-  globals::inventory()->setDelegate(this);
+  // Before the host is asked: coins it reports at once are then shown.
+  listenedTo_ = globals::inventory();
+  listenedTo_->setDelegate(this);
   updatePointsWhenInStore();
 }
 
 void StoreLayer::onExit() {
   setInStore(false);
-  Inventory* inventory = globals::inventory();
-  if (inventory->getDelegate() == this) inventory->setDelegate(nullptr);
+  if (listenedTo_ && listenedTo_->getDelegate() == this) listenedTo_->setDelegate(nullptr);
+  listenedTo_ = nullptr;
   Layer::onExit();
 }

@@ -13,6 +13,7 @@ class GOButton;
 class GOButtonWithLabel;
 class GOStepper;
 class GradientLayer;
+class Inventory;
 class Pausable;
 class RoundedRectangle;
 class ScrollLayer;
@@ -85,12 +86,22 @@ class StoreLayer : public roost::Layer,
   static float discountForAmount(int amount);
   // The stepper's amount of the current page's item, discount included.
   float moneyCost() const;
+  // Whether the current page's item can be bought at moneyCost(): the
+  // catalogue has it and the coins cover it as the inventory counts them.
+  bool canAffordCost() const;
+  // Coins to one decimal as the inventory counts them (in hundredths), the
+  // player's money rounded down and a cost rounded up, so that a sum shown is
+  // never more than the player has nor a cost less than is charged: 6.99
+  // coins show "6.9", not "7.0", beside an item of 7.
+  static std::string moneyText(float money);
+  static std::string costText(float cost);
   // The key of the scroll layer's current page.
   const std::string& currentItem() const;
   // The unit price of an item: the catalogue's, or the price list's when the
   // catalogue lacks the item.
   float priceForItem(const std::string& key) const;
   // The page to open on: the one stored, else the second last (the cut tail).
+  // A stored page that is not among the pages counts as none stored.
   int selectedItemIndex() const;
   // Animated, by `step` pages, wrapping round at either end.
   void moveToNextPage(int step);
@@ -156,7 +167,10 @@ class StoreLayer : public roost::Layer,
 
   roost::Node* delegate_ = nullptr;
   Pausable* pausable_ = nullptr;  // the delegate as Pausable, or null
-  Store* store_ = nullptr;        // retained
+  // The inventory told of the store on entering: the accessor may answer
+  // another one by the time the store leaves. Lives for the process.
+  Inventory* listenedTo_ = nullptr;
+  Store* store_ = nullptr;  // retained
   // Children, kept by the tree.
   GradientLayer* background_ = nullptr;
   ScrollLayer* scrollLayer_ = nullptr;

@@ -26,7 +26,9 @@ constexpr int kFrameHeight = 480;
 constexpr int kTapTouchId = 1;
 
 // The scripted inputs due just before frame `frame` (from 1), in their order.
-void deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost* host) {
+// Answers whether the window is closed then.
+bool deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost* host) {
+  bool close = false;
   for (const ScriptedInput& input : options.inputs) {
     if (input.frame != frame) continue;
     switch (input.kind) {
@@ -40,8 +42,12 @@ void deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost
         host->touchDown(kTapTouchId, {input.x, input.y});
         host->touchUp(kTapTouchId, {input.x, input.y});
         break;
+      case ScriptedInput::Kind::Close:
+        close = true;
+        break;
     }
   }
+  return close;
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point started) {
@@ -88,14 +94,13 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
     roost::Director* director = roost::Director::current();
     int framesRun = 0;
     for (int frame = 0; frame < options.frames && !director->hasEnded(); ++frame) {
-      if (quit_signal::requested()) {
-        // As closing the window: a running round is paused and saved first.
+      if (deliverInputs(options, frame + 1, &host) || quit_signal::requested()) {
+        // A running round is paused and saved first, as the window's close does.
         host.enterBackground();
         director->end();
         host.advanceFrames(1);
         break;
       }
-      deliverInputs(options, frame + 1, &host);
       if (player) player->step();
       const roost::CpuTimes before = roost::CpuTimes::now();
       host.advanceFrames(1);
@@ -114,7 +119,9 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
         thread += after.thread - before.thread;
       }
     }
-    if (!options.screenshot.empty() && !director->hasEnded()) {
+    if (director->hasEnded()) {
+      std::printf("perch: the game ended after %d frames\n", framesRun);
+    } else if (!options.screenshot.empty()) {
       if (roost::savePng(context->readPixels(), options.screenshot)) {
         std::printf("perch: frame %d written to %s\n", framesRun, options.screenshot.c_str());
       } else {

@@ -69,6 +69,15 @@ bool readKeys(const std::string& text, std::vector<ScriptedInput>* inputs) {
   return true;
 }
 
+// "F": an input without a point before frame F.
+bool readFrameInput(const std::string& text, ScriptedInput::Kind kind, DesktopOptions* options) {
+  ScriptedInput input;
+  input.kind = kind;
+  if (!readPositiveInt(text, &input.frame)) return false;
+  options->inputs.push_back(input);
+  return true;
+}
+
 // A finite number of coins, not negative ("2.5" is one).
 bool readCoins(const std::string& text, std::optional<float>* value) {
   if (text.empty()) return false;
@@ -155,11 +164,11 @@ const std::vector<OptionRule>& rules() {
        }},
       {"--back", true,
        [](const std::string& v, DesktopOptions* o) {
-         ScriptedInput input;
-         input.kind = ScriptedInput::Kind::Back;
-         if (!readPositiveInt(v, &input.frame)) return false;
-         o->inputs.push_back(input);
-         return true;
+         return readFrameInput(v, ScriptedInput::Kind::Back, o);
+       }},
+      {"--close", true,
+       [](const std::string& v, DesktopOptions* o) {
+         return readFrameInput(v, ScriptedInput::Kind::Close, o);
        }},
       {"--key", true,
        [](const std::string& v, DesktopOptions* o) { return readKeys(v, &o->inputs); }},
@@ -240,7 +249,7 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
     return false;
   }
   if (!options->inputs.empty() && options->frames == 0) {
-    *error = "--tap, --back and --key need --frames N";
+    *error = "--tap, --back, --key and --close need --frames N";
     return false;
   }
   return true;
@@ -264,6 +273,7 @@ const char* usageText() {
          "  --key F:K[,K...]        with --frames: keys before frame F, in turn (left, right,\n"
          "                          up, down, tab, shift+tab, enter, space, backspace, or\n"
          "                          a character such as p or 1)\n"
+         "  --close F               with --frames: the window closes before frame F\n"
          "  --stats                 show (window; F3 switches) or print (--frames) draw calls\n"
          "                          and CPU time per frame\n"
          "  --channel NAME          distribution channel the host reports\n"

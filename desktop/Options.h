@@ -10,10 +10,10 @@
 #include "engine/platform/Language.h"
 
 // An input given on the command line for a run of --frames: a tap at a point
-// of the design space, the back key, or a key of the keyboard, just before the
-// frame of that number (counted from 1).
+// of the design space, the back key, a key of the keyboard, or the window's
+// close, just before the frame of that number (counted from 1).
 struct ScriptedInput {
-  enum class Kind { Tap, Back, Key };
+  enum class Kind { Tap, Back, Key, Close };
   int frame = 1;
   Kind kind = Kind::Tap;
   float x = 0;
@@ -34,7 +34,7 @@ struct DesktopOptions {
   std::optional<GameMode> mode;                 // --mode classic|insane|leisure
   bool autoplay = false;                        // --autoplay
   int autoplayMoves = 30;                       // --autoplay-moves N: then the clock runs out
-  std::vector<ScriptedInput> inputs;            // --tap F:X,Y, --back F, --key F:K[,K...]
+  std::vector<ScriptedInput> inputs;            // --tap F:X,Y, --back F, --key F:K,..., --close F
   int moves = 40;                               // --moves N, for the puzzle demo
   bool help = false;                            // --help
   bool version = false;                         // --version

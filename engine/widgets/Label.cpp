@@ -91,8 +91,46 @@ void Label::setVerticalAlignment(VerticalTextAlignment alignment) {
   refresh();
 }
 
+void Label::setOutline(const TextOutline& outline) {
+  if (outline == outline_) return;
+  outline_ = outline;
+  refresh();
+}
+
+void Label::setMaxWidth(float maxWidth) {
+  maxWidth = std::max(maxWidth, 0.0f);
+  if (maxWidth == maxWidth_) return;
+  maxWidth_ = maxWidth;
+  refresh();
+}
+
+int Label::fittingFontSize() const {
+  int size = style_.fontSize;
+  if (maxWidth_ <= 0 || style_.box.width > 0) return size;
+  TextStyle style = style_;
+  TextLayout layout = TextRasterizer::layout(text_, style);
+  while (layout.fontFound && static_cast<float>(layout.width) > maxWidth_ && size > 1) {
+    // Widths grow about as the size does; the guess is checked, and a step
+    // down is taken when it still does not fit.
+    const int guess =
+        static_cast<int>(static_cast<float>(size) * maxWidth_ / static_cast<float>(layout.width));
+    size = std::clamp(guess, 1, size - 1);
+    style.fontSize = size;
+    layout = TextRasterizer::layout(text_, style);
+  }
+  return size;
+}
+
 void Label::refresh() {
-  const TextImage image = TextRasterizer::rasterize(text_, style_, true);
+  TextStyle style = style_;
+  style.fontSize = shownFontSize_ = fittingFontSize();
+  TextImage image = TextRasterizer::rasterize(text_, style, true);
+  const Size box(static_cast<float>(image.width), static_cast<float>(image.height));
+  margin_ = 0;
+  if (outline_.enabled() && !image.empty()) {
+    image = drawOutlineUnder(image, outline_);
+    margin_ = outline_.margin();
+  }
   Texture2D* texture = nullptr;
   // An empty image (no text, or no font) would be refused with a log line.
   if (!image.empty()) {
@@ -102,8 +140,7 @@ void Label::refresh() {
   assignRetained(texture_, texture);
   // The image is the laid-out box; a missing font lays out as 0 × 0, and the
   // box given still holds then.
-  setContentSize({std::max(static_cast<float>(image.width), style_.box.width),
-                  std::max(static_cast<float>(image.height), style_.box.height)});
+  setContentSize({std::max(box.width, style_.box.width), std::max(box.height, style_.box.height)});
 }
 
 void Label::draw(const AffineTransform& nodeToWorld) {
@@ -113,6 +150,7 @@ void Label::draw(const AffineTransform& nodeToWorld) {
   SpriteQuadSource source;
   source.textureSize = texture_->getContentSize();
   source.rect = {0, 0, source.textureSize.width, source.textureSize.height};
+  source.origin = {-static_cast<float>(margin_), -static_cast<float>(margin_)};
   source.color = {color.r, color.g, color.b, getOpacity()};
   const TexturedQuad quad = makeSpriteQuad(source);
   renderer->drawTexturedQuads(texture_, &quad, 1, nodeToWorld, blendMode_);

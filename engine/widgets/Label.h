@@ -5,6 +5,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/node/ColorNode.h"
 #include "engine/render/Vertex.h"
+#include "engine/text/TextOutline.h"
 #include "engine/text/TextStyle.h"
 
 namespace roost {
@@ -27,6 +28,13 @@ class Texture2D;
 // once, so the content size is right as soon as a setter returns. The texture
 // keeps its pixels, so a lost drawing context makes it again as it was. An
 // empty text, or a font that cannot be opened (logged), shows nothing.
+//
+// Two helps for text that has to be read wherever it stands: an outline (a
+// soft band under the glyphs, see TextOutline), drawn past the box without
+// changing the content size and in the same quad as the glyphs, so that text
+// and band fade and tint together; and a largest width, for a text without a
+// box width, which sets a text that would be wider at the largest smaller
+// size that fits.
 class Label : public ColorNode {
  public:
   static Label* create(const std::string& text, const std::string& fontFile, int fontSize,
@@ -48,6 +56,17 @@ class Label : public ColorNode {
   void setHorizontalAlignment(TextAlignment alignment);
   VerticalTextAlignment getVerticalAlignment() const { return style_.verticalAlignment; }
   void setVerticalAlignment(VerticalTextAlignment alignment);
+  // The band's colour is tinted by the label's colour like the glyphs, so a
+  // dark band stays dark under any colour; black stays black.
+  const TextOutline& getOutline() const { return outline_; }
+  void setOutline(const TextOutline& outline);
+  // 0 (the default) for none. Ignored while the box has a width: the text
+  // wraps in it instead.
+  float getMaxWidth() const { return maxWidth_; }
+  void setMaxWidth(float maxWidth);
+  // The size the text is set at: the font size, or less to keep within the
+  // largest width.
+  int getShownFontSize() const { return shownFontSize_; }
 
   // The rasterised text; null when there is nothing to show. A new texture
   // stands for a new rasterisation.
@@ -66,10 +85,18 @@ class Label : public ColorNode {
   static std::string resolveFont(const std::string& fontFile);
   // Lays out and rasterises the text again; sets the content size.
   void refresh();
+  // The font size, or the largest smaller one at which the text keeps within
+  // the largest width.
+  int fittingFontSize() const;
 
   std::string text_;
   std::string fontFile_;
-  TextStyle style_;               // holds the resolved font path
+  TextStyle style_;  // holds the resolved font path
+  TextOutline outline_;
+  float maxWidth_ = 0;
+  int shownFontSize_ = 0;
+  // How far the texture reaches past the box on every side (the outline's).
+  int margin_ = 0;
   Texture2D* texture_ = nullptr;  // retained
   BlendMode blendMode_ = BlendMode::Normal;
 };

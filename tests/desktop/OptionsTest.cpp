@@ -106,6 +106,28 @@ TEST(DesktopOptionsTest, HelpNamesTheKeysAndEveryOption) {
   }
 }
 
+TEST(DesktopOptionsTest, ReadsTheScriptedInputsInTheirOrder) {
+  DesktopOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--frames", "300", "--tap", "70:394,240", "--back", "90", "--close", "200",
+                     "--tap", "1:0,480", "--autoplay", "--autoplay-moves", "5"},
+                    &options, &error))
+      << error;
+  ASSERT_EQ(options.inputs.size(), 4u);
+  const auto expect = [&](size_t i, ScriptedInput::Kind kind, int frame, float x, float y) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(options.inputs[i].kind, kind);
+    EXPECT_EQ(options.inputs[i].frame, frame);
+    EXPECT_EQ(options.inputs[i].x, x);
+    EXPECT_EQ(options.inputs[i].y, y);
+  };
+  expect(0, ScriptedInput::Kind::Tap, 70, 394, 240);
+  expect(1, ScriptedInput::Kind::Back, 90, 0, 0);
+  expect(2, ScriptedInput::Kind::Close, 200, 0, 0);
+  expect(3, ScriptedInput::Kind::Tap, 1, 0, 480);
+  EXPECT_EQ(options.autoplayMoves, 5);
+}
+
 TEST(DesktopOptionsTest, NothingGivenMeansAWindowWithDefaults) {
   DesktopOptions options;
   std::string error;
@@ -114,6 +136,8 @@ TEST(DesktopOptionsTest, NothingGivenMeansAWindowWithDefaults) {
   EXPECT_FALSE(options.language.has_value());
   EXPECT_FALSE(options.seed.has_value());
   EXPECT_EQ(options.moves, 40);
+  EXPECT_EQ(options.autoplayMoves, 30);
+  EXPECT_TRUE(options.inputs.empty());
 }
 
 struct Refusal {
@@ -138,12 +162,20 @@ TEST(DesktopOptionsTest, RefusesWhatItCannotUse) {
       {{"--mode", "fast"}, "bad value for --mode: fast"},
       {{"--mode"}, "--mode needs a value"},
       {{"--demo", "--autoplay"}, "--autoplay plays rounds, not the demo"},
-      {{"--key", "5:left"}, "--tap, --back and --key need --frames N"},
+      {{"--key", "5:left"}, "--tap, --back, --key and --close need --frames N"},
       {{"--frames", "9", "--key", "left"}, "bad value for --key: left"},
       {{"--frames", "9", "--key", "0:left"}, "bad value for --key: 0:left"},
       {{"--frames", "9", "--key", "5:left,,up"}, "bad value for --key: 5:left,,up"},
       {{"--frames", "9", "--key", "5:escape"}, "bad value for --key: 5:escape"},
       {{"--frames", "9", "--key", "5:"}, "bad value for --key: 5:"},
+      {{"--tap", "5:1,1"}, "--tap, --back, --key and --close need --frames N"},
+      {{"--frames", "9", "--tap", "5:1"}, "bad value for --tap: 5:1"},
+      {{"--frames", "9", "--tap", "0:1,1"}, "bad value for --tap: 0:1,1"},
+      {{"--frames", "9", "--tap", "5:-1,1"}, "bad value for --tap: 5:-1,1"},
+      {{"--frames", "9", "--tap", "x:1,1"}, "bad value for --tap: x:1,1"},
+      {{"--frames", "9", "--back", "0"}, "bad value for --back: 0"},
+      {{"--frames", "9", "--close", "soon"}, "bad value for --close: soon"},
+      {{"--autoplay-moves", "0"}, "bad value for --autoplay-moves: 0"},
   };
   for (const Refusal& c : cases) {
     DesktopOptions options;

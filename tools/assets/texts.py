@@ -86,7 +86,7 @@ STORE = {
 TUTORIAL = {
     "en": {
         "steps-intro": ("Welcome to Perch! Let's learn how to play.", 13),
-        "step-1": ("This column shows the next four birds. Slide your finger over empty cells to lay them down, one per cell.", 14),
+        "step-1": ("This column shows the next four birds. Slide your finger over empty cells to lay them down, one per cell.", 16),
         "step-2": ("Every move has a time limit. Keep an eye on the clock!", 14),
         "step-3": ("Six or more birds of one colour that touch each other fly away. Touching corners count too!", 14),
         "step-4": ("Well done! After each move the clock starts again from full.", 14),
@@ -94,9 +94,9 @@ TUTORIAL = {
         "step-6": ("Now follow the finger. The omni bird can join two groups at once!", 14),
         "step-7": ("Two groups in one move: each of them scores double!", 14),
         "items-intro": ("When things get tight, items can help. Let's try them!", 13),
-        "item-stop-watch": ("Stop Watch: stops the clock for a whole minute.", 12),
-        "item-cut-tail": ("Cut Tail: takes the last bird off the string.", 12),
-        "item-omni-egg": ("Omni Egg: turns a bird of the string into an omni bird.", 12),
+        "item-stop-watch": ("Stop Watch: stops the clock for a whole minute.", 15),
+        "item-cut-tail": ("Cut Tail: takes the last bird off the string.", 15),
+        "item-omni-egg": ("Omni Egg: turns a bird of the string into an omni bird.", 15),
         "finish": ("You're ready! Tap anywhere to play.", 12),
     },
     "zh": {

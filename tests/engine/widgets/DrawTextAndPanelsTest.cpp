@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ImageCompare.h"
 #include "RenderFixture.h"
+#include "TextContrast.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Scale9Sprite.h"
@@ -33,6 +36,21 @@ class DrawTextAndPanelsTest : public testing::RenderTest {
       }
     }
     return ink;
+  }
+  // Frame pixels (y down) around every pixel of the region darker than a
+  // tenth of white's luminance.
+  static Rect darkBounds(const RgbaImage& frame, Rect region) {
+    float left = region.maxX(), top = region.maxY(), right = region.minX(), bottom = region.minY();
+    for (int y = static_cast<int>(region.minY()); y < static_cast<int>(region.maxY()); ++y) {
+      for (int x = static_cast<int>(region.minX()); x < static_cast<int>(region.maxX()); ++x) {
+        if (testing::relativeLuminance(frame.pixelAt(x, y)) >= 0.1) continue;
+        left = std::min(left, static_cast<float>(x));
+        right = std::max(right, static_cast<float>(x + 1));
+        top = std::min(top, static_cast<float>(y));
+        bottom = std::max(bottom, static_cast<float>(y + 1));
+      }
+    }
+    return Rect(left, top, right - left, bottom - top);
   }
   // The same outside all of the boxes, over the whole frame.
   static int inkOutside(const RgbaImage& frame, const std::vector<Rect>& boxes) {
@@ -83,6 +101,59 @@ TEST_F(DrawTextAndPanelsTest, AChineseLabelWrapsBetweenCharactersInItsBox) {
   EXPECT_GT(inkInside(frame, label->boundingBox()), 400);
   EXPECT_EQ(inkOutside(frame, {label->boundingBox()}), 0);
   EXPECT_TRUE(testing::matchesReference(frame, "label-chinese"));
+}
+
+TEST_F(DrawTextAndPanelsTest, AnOutlineOrShadowUnderTheGlyphsMakesLightTextReadOnALightGround) {
+  ASSERT_TRUE(open({200, 150}, {200, 150}));
+  Scene* root = Scene::create();
+  const Color4B peach{255, 226, 196, 255};
+  root->addChild(ColorLayer::create(peach));
+  auto addLabel = [root](const char* text, Color3B color, float y) {
+    Label* label = Label::create(text, "Fonts/LilitaOne.ttf", 30);
+    label->setColor(color);
+    label->setPosition(100, y);
+    root->addChild(label);
+    return label;
+  };
+  Label* plain = addLabel("1250", {255, 255, 255}, 126);
+  Label* outlined = addLabel("1250", {255, 255, 255}, 80);
+  outlined->setOutline({{20, 12, 8}, 3, 1.5f, {}});
+  // Tinted and faded: band and glyphs go together.
+  Label* shadowed = addLabel("+6x2", {118, 179, 28}, 26);
+  shadowed->setOutline({{20, 12, 8}, 2, 1.5f, {1, -2}});
+  shadowed->setOpacity(200);
+  const RgbaImage frame = drawFrame(root);
+
+  EXPECT_EQ(renderer->getDrawCallsLastFrame(), 4u) << "one quad a label";
+  // Each measure draws the frame again, with the label in another colour too.
+  auto measure = [this, root](Label* label) {
+    return testing::measureLabelContrast(label, Director::current()->getView(),
+                                         [this, root] { return drawFrame(root); });
+  };
+  const testing::TextContrast without = measure(plain);
+  const testing::TextContrast with = measure(outlined);
+  const testing::TextContrast shadow = measure(shadowed);
+  EXPECT_LT(without.ratio, 1.5) << without;
+  EXPECT_GT(with.ratio, 10) << with;
+  // The shadow's band lies down and to the right of the glyphs: it reaches
+  // further past them below than above, and further right than left.
+  const Rect ink = shadow.inkBounds;
+  const Rect dark =
+      darkBounds(frame, testing::frameRegionOf(shadowed, Director::current()->getView(), 8));
+  EXPECT_GT(dark.maxY() - ink.maxY(), ink.minY() - dark.minY()) << "frame rows run down";
+  EXPECT_GT(dark.maxX() - ink.maxX(), ink.minX() - dark.minX());
+  // The band reaches past the label's box, which stays the text's.
+  EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
+  const Rect box = outlined->boundingBox();
+  EXPECT_FALSE(
+      colorNear(pixelAtPoint(frame, static_cast<int>(box.minX()) - 2, static_cast<int>(box.midY())),
+                peach, 40))
+      << "dark just left of the box";
+  EXPECT_TRUE(
+      colorNear(pixelAtPoint(frame, static_cast<int>(box.minX()) - 8, static_cast<int>(box.midY())),
+                peach, 2))
+      << "the peach ground further out";
+  EXPECT_TRUE(testing::matchesReference(frame, "label-outlined"));
 }
 
 TEST_F(DrawTextAndPanelsTest, NineSlicePanelsStretchWithoutStretchingTheirCorners) {

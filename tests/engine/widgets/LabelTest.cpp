@@ -81,6 +81,8 @@ TEST_F(LabelTest, RasterisesAgainOnlyWhenTheTextOrItsStyleChanges) {
   label->setDimensions({});
   label->setHorizontalAlignment(TextAlignment::Left);
   label->setVerticalAlignment(VerticalTextAlignment::Top);
+  label->setOutline({});
+  label->setMaxWidth(0);
   label->setColor({255, 0, 0});
   label->setOpacity(100);
   EXPECT_EQ(label->getTexture(), first.get());
@@ -100,6 +102,14 @@ TEST_F(LabelTest, RasterisesAgainOnlyWhenTheTextOrItsStyleChanges) {
       },
       [](Label* l) { l->setHorizontalAlignment(TextAlignment::Right); },
       [](Label* l) { l->setVerticalAlignment(VerticalTextAlignment::Bottom); },
+      [](Label* l) {
+        l->setOutline({{0, 0, 0}, 2, 1, {}});
+      },
+      [](Label* l) {
+        l->setOutline({{0, 0, 0}, 2, 1, {1, -1}});
+      },
+      [](Label* l) { l->setDimensions({}); },
+      [](Label* l) { l->setMaxWidth(40); },
   };
   for (Change change : changes) {
     RefPtr<Texture2D> old = label->getTexture();
@@ -133,6 +143,80 @@ TEST_F(LabelTest, ABareFontNameIsLookedForInTheFontFolder) {
   ASSERT_NE(bare->getTexture(), nullptr);
   EXPECT_EQ(bare->getContentSize(), full->getContentSize());
   EXPECT_EQ(bare->getFontFile(), "LilitaOne.ttf");
+}
+
+TEST_F(LabelTest, AnOutlineWidensThePictureButNotTheBox) {
+  Label* plain = Label::create("Perch 120", kEnglishFont, 24);
+  Label* outlined = Label::create("Perch 120", kEnglishFont, 24);
+  const TextOutline outline{{20, 12, 8}, 3, 1.5f, {}};
+  outlined->setOutline(outline);
+  EXPECT_EQ(outlined->getOutline(), outline);
+  EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
+  ASSERT_NE(outlined->getTexture(), nullptr);
+  const int margin = outline.margin();
+  EXPECT_EQ(outlined->getTexture()->getContentSize(),
+            Size(plain->getContentSize().width + 2.0f * margin,
+                 plain->getContentSize().height + 2.0f * margin));
+  // A new text keeps the outline.
+  outlined->setString("Perch 4500");
+  EXPECT_EQ(outlined->getTexture()->getContentSize().width,
+            outlined->getContentSize().width + 2.0f * margin);
+}
+
+struct FitCase {
+  const char* name;
+  const char* text;
+  int fontSize;
+  float maxWidth;
+  Size box;
+  bool shrinks;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LabelFitTest : public testing::EngineTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(LabelFitTest, AWideTextIsSetAtTheLargestSizeThatFits) {
+  const FitCase& c = GetParam();
+  Label* label = Label::create(c.text, kEnglishFont, c.fontSize, c.box);
+  label->setMaxWidth(c.maxWidth);
+  EXPECT_EQ(label->getFontSize(), c.fontSize) << "the size asked for is kept";
+  if (!c.shrinks) {
+    EXPECT_EQ(label->getShownFontSize(), c.fontSize);
+    return;
+  }
+  ASSERT_LT(label->getShownFontSize(), c.fontSize);
+  EXPECT_LE(label->getContentSize().width, c.maxWidth);
+  // One size up would not fit.
+  TextStyle larger = styleOf(label);
+  larger.fontSize = label->getShownFontSize() + 1;
+  EXPECT_GT(static_cast<float>(TextRasterizer::layout(c.text, larger).width), c.maxWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, LabelFitTest,
+    ::testing::Values(
+        FitCase{"FitsAsItIs", "120", 30, 200, {}, false},
+        FitCase{"NoLimit", "A text far wider than any room", 30, 0, {}, false},
+        FitCase{"SixDigits", "999999", 30, 90, {}, true},
+        FitCase{"ALongLine", "A text far wider than any room", 24, 120, {}, true},
+        // A box width wraps the text instead.
+        FitCase{"WrappedInABox", "A text far wider than any room", 24, 50, {200, 0}, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LabelTest, AShorterTextGoesBackToTheFontSizeAndNoRoomGivesTheSmallest) {
+  Label* label = Label::create("999999", kEnglishFont, 30);
+  label->setMaxWidth(0.5f);
+  EXPECT_EQ(label->getShownFontSize(), 1);
+  label->setMaxWidth(90);
+  ASSERT_LT(label->getShownFontSize(), 30);
+  label->setString("12");
+  EXPECT_EQ(label->getShownFontSize(), 30);
+  label->setMaxWidth(0);
+  label->setString("999999");
+  EXPECT_EQ(label->getShownFontSize(), 30);
 }
 
 }  // namespace

@@ -147,29 +147,44 @@ TEST_F(GOButtonTest, ADisabledButtonIgnoresTaps) {
   }
 }
 
-TEST_F(GOButtonTest, TheThreeImagesAreTintedCopiesOfTheGivenPicture) {
+// The images keep the picture's own colour, darkened for the pressed and the
+// disabled look: a sheet frame (white) gives the plain tints, a panel made in
+// a colour stays that colour on the button.
+TEST_F(GOButtonTest, TheThreeImagesAreCopiesOfThePictureInShadesOfItsColour) {
   roost::Sprite* sprite = roost::Sprite::createWithSpriteFrameName(kFrame);
-  RoundedRectangle* panel = RoundedRectangle::create({197, 195, 179}, 255);
+  RoundedRectangle* panel = RoundedRectangle::create({197, 195, 179}, 230);
   ASSERT_NE(sprite, nullptr);
   ASSERT_NE(panel, nullptr);
   panel->setPreferredSize({98, 38});
-  for (roost::Node* picture : std::vector<roost::Node*>{sprite, panel}) {
-    GOButton* button = GOButton::create(picture, {});
+  struct PictureCase {
+    const char* name;
+    roost::Node* picture;
+    Color3B normal, selected, disabled;
+    uint8_t opacity;
+  };
+  const std::vector<PictureCase> cases = {
+      {"frame", sprite, {255, 255, 255}, {210, 210, 210}, {126, 126, 126}, 255},
+      {"coloured panel", panel, {197, 195, 179}, {162, 160, 147}, {97, 96, 88}, 230},
+  };
+  for (const PictureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GOButton* button = GOButton::create(c.picture, {});
     ASSERT_NE(button, nullptr);
     const std::vector<std::pair<roost::Node*, Color3B>> images = {
-        {button->getNormalImage(), {255, 255, 255}},
-        {button->getSelectedImage(), {210, 210, 210}},
-        {button->getDisabledImage(), {126, 126, 126}},
+        {button->getNormalImage(), c.normal},
+        {button->getSelectedImage(), c.selected},
+        {button->getDisabledImage(), c.disabled},
     };
     for (const auto& [image, tint] : images) {
       ASSERT_NE(image, nullptr);
-      EXPECT_NE(image, picture);
-      EXPECT_EQ(dynamic_cast<roost::Scale9Sprite*>(image) != nullptr, picture == panel);
-      EXPECT_EQ(image->getContentSize(), picture->getContentSize());
+      EXPECT_NE(image, c.picture);
+      EXPECT_EQ(dynamic_cast<roost::Scale9Sprite*>(image) != nullptr, c.picture == panel);
+      EXPECT_EQ(image->getContentSize(), c.picture->getContentSize());
       EXPECT_EQ(dynamic_cast<roost::ColorOpacity*>(image)->getColor(), tint);
+      EXPECT_EQ(dynamic_cast<roost::ColorOpacity*>(image)->getOpacity(), c.opacity);
     }
-    EXPECT_EQ(button->getContentSize(), picture->getContentSize());
-    EXPECT_EQ(picture->getParent(), nullptr) << "the picture itself is not used";
+    EXPECT_EQ(button->getContentSize(), c.picture->getContentSize());
+    EXPECT_EQ(c.picture->getParent(), nullptr) << "the picture itself is not used";
   }
   EXPECT_TRUE(reports.assertions().empty());
 }

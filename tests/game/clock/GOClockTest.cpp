@@ -230,6 +230,22 @@ TEST_F(GOClockTest, InfinityStopsTheTickAndSwitchingBackStartsIt) {
   EXPECT_EQ(shown(clock), "12");
 }
 
+// A leisure round's clock that starts to run while the round is paused (its
+// string lost its room at the end of a move under an overlay) waits for the
+// resume.
+TEST_F(GOClockTest, InfinitySwitchedOffWhilePausedTicksOnlyAfterTheResume) {
+  GOClock* clock = makeClock(15, &events);
+  clock->setInfinity(true);
+  clock->pause();
+  clock->setInfinity(false);
+  EXPECT_TRUE(clock->getPaused());
+  advance(5);
+  EXPECT_FLOAT_EQ(elapse(clock), 0);
+  clock->resume();
+  advance(1.05f);
+  EXPECT_FLOAT_EQ(elapse(clock), 1);
+}
+
 TEST_F(GOClockTest, ForcedInfinityOffRestartsTheTickCycle) {
   GOClock* clock = makeClock(15);
   advance(0.5f);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Arrayi.h"
 #include "BatchNodeCache.h"
+#include "GOBird.h"
 #include "GOBoard.h"
 #include "GOClock.h"
 #include "GOItemBar.h"
@@ -20,6 +22,7 @@
 #include "Inventory.h"
 #include "Localization.h"
 #include "ParticleSystemCache.h"
+#include "Random.h"
 #include "RenderFixture.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -92,16 +95,26 @@ class ItemBarDrawTest : public roost::testing::RenderTest {
     RenderTest::TearDown();
   }
 
+  static void tap(roost::HeadlessHost& host, const GOItem* item) {
+    const Vec2 at = item->getParent()->convertToWorldSpace(item->getPosition());
+    host.touchDown(1, at);
+    host.touchUp(1, at);
+  }
+
   static void setLanguage(roost::LanguageType language) {
     roost::setLanguageOverride(language);
     util::resetLocalizationForTests();
   }
 
-  // The three items of a classic round on `clock` and `string`, the cut tail
-  // out of units so that its disabled look shows too.
-  GOItemBar* makeBar(GOClock* clock, GOString* string) {
-    globals::inventory()->amountForItem("cut-tail");
-    globals::inventory()->useItem("cut-tail", 2);
+  // The three items of a classic round on `clock` and `string` (a new player's
+  // two units each); unless `spendCutTail` is false the cut tail is out of
+  // units, so that its disabled look shows too.
+  GOItemBar* makeBar(GOClock* clock, GOString* string, bool spendCutTail = true) {
+    if (spendCutTail) {
+      // A new player's units come with the first question.
+      globals::inventory()->amountForItem("cut-tail");
+      globals::inventory()->useItem("cut-tail", 2);
+    }
     roost::Array* items = roost::Array::create();
     stopWatch = GOItemStopWatch::create(clock);
     items->addObject(stopWatch);
@@ -111,7 +124,7 @@ class ItemBarDrawTest : public roost::testing::RenderTest {
   }
 
   // The strip of the screen around a bar, over the round's background.
-  roost::Scene* stripWithBar() {
+  roost::Scene* stripWithBar(bool spendCutTail = true) {
     roost::Scene* root = roost::Scene::create();
     roost::Sprite* background = roost::Sprite::create(GameLayer::kBackgroundPicture);
     background->setAnchorPoint({0, 0});
@@ -120,13 +133,33 @@ class ItemBarDrawTest : public roost::testing::RenderTest {
     BatchNodeCache::sharedInstance()->spriteBatchNode(GameLayer::kGameSheet, true);
     clock = GOClock::create(15);
     string = GOString::create(4);
-    bar = makeBar(clock, string);
+    bar = makeBar(clock, string, spendCutTail);
     root->addChild(bar);
     bar->setPosition(kBarPosition - kStripOrigin);
     return root;
   }
 
+  // A round (not yet run) with a bar at the play layer's place.
+  roost::Scene* roundWithBar(bool spendCutTail) {
+    roost::Scene* root = roost::Scene::create();
+    layer = GameLayer::create();
+    if (!layer) return nullptr;
+    root->addChild(layer);
+    bar = makeBar(layer->getClock(), layer->getString(), spendCutTail);
+    layer->addChild(bar);
+    bar->setPosition(kBarPosition);
+    return root;
+  }
+
+  // Kept under the build's actual frames, for a look.
+  static bool keepForALook(const RgbaImage& frame, const std::string& name) {
+    std::error_code error;
+    std::filesystem::create_directories(PERCH_RENDER_ACTUAL, error);
+    return roost::savePng(frame, std::string(PERCH_RENDER_ACTUAL) + "/" + name + ".png");
+  }
+
   roost::testing::TempDir saves;
+  GameLayer* layer = nullptr;
   GOClock* clock = nullptr;
   GOString* string = nullptr;
   GOItemBar* bar = nullptr;
@@ -161,21 +194,126 @@ TEST_F(ItemBarDrawTest, TheBarAtRestLooksTheSameInEitherLanguage) {
   EXPECT_EQ(roost::testing::compareImages(chinese, english, 0).differingPixels, 0u);
 }
 
-TEST_F(ItemBarDrawTest, AWorkingStopWatchTurnsItsTintedHandOverTheDial) {
+// A moment of a use of an item, drawn in the strip.
+struct StartCase {
+  const char* name;
+  size_t item;
+  float at;
+  bool spendCutTail;
+};
+
+void PrintTo(const StartCase& start, std::ostream* out) {
+  *out << start.name;
+}
+
+class ItemStartDrawTest : public ItemBarDrawTest,
+                          public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(ItemStartDrawTest, AnItemInUseDrawsItsEffectOverTheButton) {
+  const StartCase& c = GetParam();
   ASSERT_TRUE(open(kStrip, kStrip));
   drawDirectorFrames();
   roost::HeadlessHost host(kStrip);
-  roost::Scene* root = stripWithBar();
+  roost::Scene* root = stripWithBar(c.spendCutTail);
+  Arrayi* colors = Arrayi::create(4, 0);
+  for (int i = 0; i < 4; ++i) colors->setValue(i, i);  // orange, green, blue, purple
+  string->setColorArray(colors);
   roost::Director::current()->runWithScene(root);
   host.advanceFrames(1);
-  const Vec2 at = stopWatch->getParent()->convertToWorldSpace(stopWatch->getPosition());
-  host.touchDown(1, at);
-  host.touchUp(1, at);
-  // A quarter of the minute: the hand stands at three quarters of a turn.
-  host.advanceTime(0.3f + 15);
-  ASSERT_TRUE(stopWatch->getRunning());
-  EXPECT_TRUE(roost::testing::matchesReference(readFrame(), "item-bar-stop-watch"));
+  auto* item = roost::objectAt<GOItem>(bar->getItemArray(), c.item);
+  tap(host, item);
+  host.advanceTime(c.at);
+  EXPECT_TRUE(item->isInUse());
+  EXPECT_TRUE(roost::testing::matchesReference(readFrame(), std::string("item-bar-") + c.name));
 }
+
+const StartCase kStarts[] = {
+    // A quarter of the minute: the tinted hand at three quarters of a turn.
+    {"stop-watch", 0, 0.3f + 15, true},
+    // The copy half way to the tail bird's colour, the picture gone, half way up the pulse.
+    {"cut-tail", 1, 0.15f, false},
+    // The egg half faded in over the picture.
+    {"omni-egg", 2, 0.15f, false},
+};
+
+std::string startName(const ::testing::TestParamInfo<StartCase>& start) {
+  static const char* const kNames[] = {"StopWatch", "CutTail", "OmniEgg"};
+  return kNames[start.param.item];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachItem, ItemStartDrawTest, ::testing::ValuesIn(kStarts), startName);
+
+// A round during an item's effect, in either language: the flying sprite drawn
+// over the bird it lands on. Kept under the build's actual frames for a look.
+struct EffectCase {
+  const char* name;
+  size_t item;
+  float at;
+  // The bird of the string under the item's sprite then, or -1.
+  int bird;
+  roost::LanguageType language;
+};
+
+void PrintTo(const EffectCase& effect, std::ostream* out) {
+  *out << effect.name;
+}
+
+class ItemEffectDrawTest : public ItemBarDrawTest,
+                           public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(ItemEffectDrawTest, ARoundDuringTheEffect) {
+  const EffectCase& c = GetParam();
+  ASSERT_TRUE(open(kScreen, kScreen));
+  drawDirectorFrames();
+  setLanguage(c.language);
+  util::seedRandom(11);  // the same wind every time
+  roost::HeadlessHost host(kScreen);
+  roost::Scene* root = roundWithBar(false);
+  ASSERT_NE(root, nullptr);
+  roost::Director::current()->runWithScene(root);
+  host.advanceTime(1.5f);
+  auto* item = roost::objectAt<GOItem>(bar->getItemArray(), c.item);
+  const Vec2 birdAt =
+      c.bird < 0 ? Vec2() : layer->getString()->birdAtIndex(c.bird)->getSprite()->getPosition();
+  const Color4B before =
+      pixelAtPoint(readFrame(), static_cast<int>(birdAt.x), static_cast<int>(birdAt.y));
+  tap(host, item);
+  host.advanceTime(c.at);
+  const RgbaImage frame = readFrame();
+  EXPECT_TRUE(item->isInUse());
+  if (c.bird >= 0) {
+    EXPECT_FALSE(colorNear(
+        pixelAtPoint(frame, static_cast<int>(birdAt.x), static_cast<int>(birdAt.y)), before, 6))
+        << "the item's sprite over the bird";
+  }
+  const char* language = c.language == roost::LanguageType::Chinese ? "zh" : "en";
+  EXPECT_TRUE(keepForALook(frame, std::string("round-") + c.name + "-" + language));
+}
+
+const EffectCase kEffects[] = {
+    {"stop-watch-counting", 0, 5.3f, -1, roost::LanguageType::English},
+    {"cut-tail-on-the-tail", 1, 0.62f, 3, roost::LanguageType::English},
+    {"cut-tail-flying-back", 1, 0.75f, -1, roost::LanguageType::English},
+    {"omni-egg-landing", 2, 0.57f, -1, roost::LanguageType::English},
+    {"cut-tail-on-the-tail", 1, 0.62f, 3, roost::LanguageType::Chinese},
+    {"omni-egg-landing", 2, 0.57f, -1, roost::LanguageType::Chinese},
+};
+
+std::string effectName(const ::testing::TestParamInfo<EffectCase>& effect) {
+  std::string name;
+  bool upper = true;
+  for (const char* p = effect.param.name; *p; ++p) {
+    if (*p == '-') {
+      upper = true;
+      continue;
+    }
+    name += upper ? static_cast<char>(*p - 'a' + 'A') : *p;
+    upper = false;
+  }
+  return name + (effect.param.language == roost::LanguageType::Chinese ? "Chinese" : "English");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachItem, ItemEffectDrawTest, ::testing::ValuesIn(kEffects), effectName);
 
 // Not compared with a picture (the wind blows at random): the bar in its
 // place beside a running round, kept under the build's actual frames for a look.
@@ -183,13 +321,8 @@ TEST_F(ItemBarDrawTest, TheBarStandsClearOfTheBoardAtTheRightEdgeOfARound) {
   ASSERT_TRUE(open(kScreen, kScreen));
   drawDirectorFrames();
   roost::HeadlessHost host(kScreen);
-  roost::Scene* root = roost::Scene::create();
-  GameLayer* layer = GameLayer::create();
-  ASSERT_NE(layer, nullptr);
-  root->addChild(layer);
-  bar = makeBar(layer->getClock(), layer->getString());
-  layer->addChild(bar);
-  bar->setPosition(kBarPosition);
+  roost::Scene* root = roundWithBar(true);
+  ASSERT_NE(root, nullptr);
   roost::Director::current()->runWithScene(root);
   host.advanceTime(1.5f);
   const RgbaImage frame = readFrame();
@@ -198,9 +331,7 @@ TEST_F(ItemBarDrawTest, TheBarStandsClearOfTheBoardAtTheRightEdgeOfARound) {
   const float panelLeft = kBarPosition.x + bar->getBackground()->boundingBox().origin.x;
   EXPECT_GE(panelLeft, board.origin.x + board.size.width);
   EXPECT_TRUE(colorNear(pixelAtPoint(frame, 799, 239), pixelAtPoint(frame, 730, 239), 6));
-  std::error_code error;
-  std::filesystem::create_directories(PERCH_RENDER_ACTUAL, error);
-  EXPECT_TRUE(roost::savePng(frame, std::string(PERCH_RENDER_ACTUAL) + "/round-with-item-bar.png"));
+  EXPECT_TRUE(keepForALook(frame, "round-with-item-bar"));
 }
 
 }  // namespace

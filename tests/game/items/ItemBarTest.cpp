@@ -183,6 +183,19 @@ TEST_F(ItemBarTest, TheStringItemsFollowTheStringsSizeAndDeals) {
   EXPECT_TRUE(cutTail->isEnabled());
 }
 
+// The string does not retain the items that watch it, and the round's string
+// outlives a bar let go of before it.
+TEST_F(ItemBarTest, AStringThatOutlivesItsItemsTellsThemNothingMore) {
+  startRound();
+  skipReadyGo();
+  ASSERT_NE(makeBar(), nullptr);
+  drainPool();  // the bar and its items are gone
+  GOString* string = layer->getString();
+  string->setSize(2);
+  string->resetColors();
+  EXPECT_EQ(string->getSize(), 4);
+}
+
 TEST_F(ItemBarTest, ARefreshShowsUnitsBoughtMeanwhileAndEnablesTheItem) {
   startRoundWithBar();
   setAmount(kOmniEgg, 0);

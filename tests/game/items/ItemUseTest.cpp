@@ -103,17 +103,52 @@ TEST_P(StringItemUseTest, TakesAHalfDrawnPathOffTheBoardWhenItStarts) {
   EXPECT_EQ(stringColors(layer->getString()), c.colors) << "nothing dealt";
 }
 
-TEST_P(ItemUseTest, NothingIsChargedWhenTheSceneGoesAwayMidEffect) {
-  const UseCase& c = GetParam();
+// A moment of a use at which the round's scene is replaced.
+struct CutShortCase {
+  const char* name;
+  const char* key;
+  float at;
+  // The round paused first (the stop watch then stands suspended).
+  bool paused;
+};
+
+void PrintTo(const CutShortCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ItemCutShortTest : public ItemsTest, public ::testing::WithParamInterface<CutShortCase> {};
+
+TEST_P(ItemCutShortTest, NothingIsChargedWhenTheSceneGoesAwayMidEffect) {
+  const CutShortCase& c = GetParam();
   startRoundWithBar();
   setString("ogbp");
   tap(itemOf(c.key));
-  host.advanceTime(c.run / 2);
+  host.advanceTime(c.at);
+  if (c.paused) layer->pause();
   roost::Director::current()->replaceScene(roost::Scene::create());
   host.advanceTime(kStopWatchRun + kSlack);
   EXPECT_EQ(delegate->calls, Calls{used(c.key)});
   EXPECT_EQ(amount(c.key), 2);
 }
+
+const CutShortCase kCutShort[] = {
+    {"StopWatchPulsing", kStopWatch, 0.1f, false},
+    {"StopWatchCounting", kStopWatch, 30.0f, false},
+    {"StopWatchPausedWhileCounting", kStopWatch, 30.0f, true},
+    {"CutTailTinting", kCutTail, 0.1f, false},
+    {"CutTailFlying", kCutTail, 0.45f, false},
+    // The fade runs on the bird, outside the item.
+    {"CutTailFadingTheBird", kCutTail, 0.65f, false},
+    {"CutTailFlyingBack", kCutTail, 0.75f, false},
+    {"OmniEggFadingIn", kOmniEgg, 0.1f, false},
+    {"OmniEggFlying", kOmniEgg, 0.45f, false},
+};
+
+std::string momentName(const ::testing::TestParamInfo<CutShortCase>& moment) {
+  return moment.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMoment, ItemCutShortTest, ::testing::ValuesIn(kCutShort), momentName);
 
 std::string nameOf(const ::testing::TestParamInfo<UseCase>& info) {
   std::string name;

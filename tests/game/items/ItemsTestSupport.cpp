@@ -53,8 +53,6 @@ GOItemBar* ItemsTest::makeBar() {
   cutTail = GOItemCutTail::create(layer->getString());
   omniEgg = GOItemOmniEgg::create(layer->getString());
   if (!stopWatch || !cutTail || !omniEgg) return nullptr;
-  cutTail->setSlidingPath(layer->getSlidingPath());
-  omniEgg->setSlidingPath(layer->getSlidingPath());
   roost::Array* items = roost::Array::create();
   for (GOItem* item : {static_cast<GOItem*>(stopWatch), static_cast<GOItem*>(cutTail),
                        static_cast<GOItem*>(omniEgg)}) {

@@ -50,8 +50,8 @@ class RoundItemDelegate : public GOItemDelegate {
 };
 
 // A classic round past its ready-go banner and its item bar: the stop watch
-// on the layer's clock, the cut tail and the omni egg on its string (and its
-// sliding path), each telling the recording delegate above.
+// on the layer's clock, the cut tail and the omni egg on its string, each
+// telling the recording delegate above.
 class ItemsTest : public round_test::RoundTest {
  protected:
   static void SetUpTestSuite();

@@ -239,5 +239,72 @@ TEST_F(StringItemsTest, TheEggDisablesItselfOnceNoPlainBirdIsLeftAndStartsFromCl
   EXPECT_EQ(amount(kOmniEgg), 0);
 }
 
+// Nothing in a round changes the string while a string item works (the
+// round's touches are off); should anything else, the item leaves the string
+// as it finds it and charges nothing.
+struct ChangedUnderCase {
+  const char* name;
+  const char* key;
+  float at;
+  // The string's colours and size set at `at`.
+  const char* colors;
+  int size;
+  const char* logLine;
+  // By the item's rule on that string, a unit owned.
+  bool enabledAfter;
+};
+
+void PrintTo(const ChangedUnderCase& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class StringChangedUnderItemTest : public StringItemsTest,
+                                   public ::testing::WithParamInterface<ChangedUnderCase> {};
+
+TEST_P(StringChangedUnderItemTest, TheItemLeavesTheStringAsItIsAndChargesNothing) {
+  const ChangedUnderCase& c = GetParam();
+  startRoundWithBar();
+  setString("ogbp");
+  GOStringItem* item = c.key == std::string(kCutTail) ? static_cast<GOStringItem*>(cutTail)
+                                                      : static_cast<GOStringItem*>(omniEgg);
+  tap(item);
+  host.advanceTime(c.at);
+  setString(c.colors);
+  string()->setSize(c.size);
+  host.advanceTime(kCutTailRun + kSlack);
+
+  EXPECT_EQ(delegate->calls, (Calls{std::string("willStart ") + c.key + " 2",
+                                    std::string("didFinish ") + c.key + " 2"}));
+  EXPECT_EQ(amount(c.key), 2);
+  EXPECT_TRUE(reports.logged(c.logLine));
+  EXPECT_EQ(stringColors(string()), c.colors);
+  EXPECT_EQ(string()->getSize(), c.size);
+  for (int i = 0; i < c.size; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(birdSprite(i)->isVisible());
+    EXPECT_EQ(birdSprite(i)->getOpacity(), 255);
+  }
+  EXPECT_TRUE(atHome(item));
+  EXPECT_FALSE(item->isInUse());
+  EXPECT_EQ(item->isEnabled(), c.enabledAfter);
+  EXPECT_TRUE(roundTakesTouches());
+}
+
+const ChangedUnderCase kChangedUnder[] = {
+    {"CutTailOnAStringOfOneBeforeItFlies", kCutTail, 0.1f, "ogbp", 1,
+     "GOItemCutTail: the string has only one bird left; nothing cut", false},
+    {"CutTailWhoseTailWentWhileItFlew", kCutTail, 0.45f, "ogbp", 2,
+     "GOItemCutTail: the string changed under the cut; nothing cut", true},
+    {"OmniEggOnAStringTurnedOmniBeforeItFlies", kOmniEgg, 0.1f, "****", 4,
+     "GOItemOmniEgg: no bird left to turn omni", false},
+};
+
+std::string changedName(const ::testing::TestParamInfo<ChangedUnderCase>& change) {
+  return change.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChange, StringChangedUnderItemTest, ::testing::ValuesIn(kChangedUnder),
+                         changedName);
+
 }  // namespace
 }  // namespace items_test

@@ -11,6 +11,7 @@
 #include "Matrixi.h"
 #include "PersistTestSupport.h"
 #include "Score.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -131,6 +132,50 @@ TEST_F(GameStateTest, ClearForgetsTheRoundAndDeletesTheFile) {
   EXPECT_FALSE(std::filesystem::exists(file("round")));
   EXPECT_FALSE(GameState::create("round")->loadable());
 }
+
+// Should the file stay (it cannot be deleted), it holds no round any more.
+TEST_F(GameStateTest, ClearWritesTheEmptyRoundBeforeDeletingTheFile) {
+  GameState* state = GameState::create("round");
+  const Matrixi matrix(1, 1, 0);
+  const Arrayi string(1, 0);
+  state->save(&matrix, &string, Clock::create(15), Score::create(1));
+  reports.clear();
+  state->clear();
+  EXPECT_TRUE(loggedFor("save object to file", "round"));
+  EXPECT_FALSE(std::filesystem::exists(file("round")));
+}
+
+struct RunOutCase {
+  const char* name;
+  float elapse;
+  bool loadable;
+};
+
+void PrintTo(const RunOutCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GameStateRunOutTest : public GameStateTest,
+                            public ::testing::WithParamInterface<RunOutCase> {};
+
+// A round whose clock ran out was counted when it ended: whatever its file
+// says, it is never offered again.
+TEST_P(GameStateRunOutTest, ARoundWhoseClockRanOutIsNotLoadable) {
+  GameState* state = GameState::create("round");
+  const Matrixi matrix(1, 1, 0);
+  const Arrayi string(1, 0);
+  Clock* clock = Clock::create(15);
+  clock->setElapse(GetParam().elapse);
+  ASSERT_TRUE(state->save(&matrix, &string, clock, Score::create(1)));
+  EXPECT_EQ(state->loadable(), GetParam().loadable);
+  EXPECT_EQ(GameState::create("round")->loadable(), GetParam().loadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, GameStateRunOutTest,
+                         ::testing::Values(RunOutCase{"TimeLeft", 14.9f, true},
+                                           RunOutCase{"RunOut", 15, false},
+                                           RunOutCase{"PastItsEnd", 16, false}),
+                         roost::testing::CaseName());
 
 TEST_F(GameStateTest, FailedSaveKeepsTheNewValuesInMemory) {
   std::filesystem::create_directory(file("round"));

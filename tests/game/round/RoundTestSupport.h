@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "BoardTestSupport.h"
 #include "GameMode.h"
@@ -36,6 +37,9 @@ class RoundTest : public board_test::ResourceTest {
   // The same, and the finger up on the last cell.
   void slide(const Cells& cells);
   Rows boardColors() const;
+  // The names of the effects played since the audio calls were last cleared,
+  // in order ("?" and the file for a file that is no named effect).
+  std::vector<std::string> effectsPlayed() const;
 
   roost::HeadlessHost host;
   GameScene* scene = nullptr;  // retained until the end

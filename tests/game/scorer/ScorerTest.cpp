@@ -383,6 +383,34 @@ TEST_F(GOScorerTest, TheTotalMakesRoomForEachNewDigit) {
   expectNear(image->getPosition(), {-21 - 8.4f, 6});
 }
 
+// The play layer ends the total's room at its clock, 61 to the right of the scorer.
+TEST_F(GOScorerTest, AWideTotalIsKeptInItsRoomWhileShortOnesKeepTheirPlace) {
+  GOScorer* scorer = makeScorer(makeBoard());
+  scorer->setLabelRoomRight(61);
+  roost::Label* total = scorer->getLabel();
+  const float pictureHalf = scorer->getImage()->getContentSize().width / 2;
+
+  scorer->setScore(Score::create(95));
+  expectNear(total->getPosition(), {1.5f * 8.4f, 0});
+  EXPECT_EQ(total->getShownFontSize(), GOScorer::kTotalFontSize);
+
+  for (float value : {99999.0f, 100000.0f, 999999.0f}) {
+    SCOPED_TRACE(value);
+    scorer->setScore(Score::create(value));
+    const float width = scorer->getLabelWidth();
+    expectNear(scorer->getImage()->getPosition(), {-21 - width / 2, 6});
+    const roost::Rect box = total->boundingBox();
+    EXPECT_GE(box.minX(), -21 - width / 2 + pictureHalf - 1e-3f) << "clear of the picture";
+    EXPECT_LE(box.maxX(), 61 + 1e-3f) << "clear of the clock";
+    EXPECT_LT(total->getShownFontSize(), GOScorer::kTotalFontSize);
+  }
+
+  // Without a room on the right the total is set at full size, right of the picture.
+  scorer->setLabelRoomRight(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(total->getShownFontSize(), GOScorer::kTotalFontSize);
+  EXPECT_GE(total->boundingBox().minX(), -21 - scorer->getLabelWidth() / 2 + pictureHalf - 1e-3f);
+}
+
 TEST_F(GOScorerTest, AnyFiniteScoreFromAFileGetsRoomForEveryDigitItShows) {
   GOScorer* scorer = makeScorer(makeBoard());
   // Past the largest whole number of 64 bits, up to the largest float.

@@ -8,6 +8,7 @@
 #include "ScrollLayerDelegate.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Array.h"
+#include "engine/base/RefPtr.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -92,37 +93,30 @@ class ScrollLayerTest : public roost::testing::EngineTest {
 };
 
 TEST_F(ScrollLayerTest, ASwipeTurnsThePageFromOneHundredPointsAndNeverBeyondTheEnds) {
+  // On the store's pitch of 420 points the travel alone decides; on a pitch of
+  // 100 the middle between pages is passed before the travel turns a page.
+  constexpr int kNarrow = 700;
   const struct {
+    int widthOffset;
     int from;
     float travel;
     int page;
-  } cases[] = {{0, -99, 0},  {0, -100, 1}, {1, -99, 1},  {1, 99, 1},   {1, 100, 0},
-               {1, -100, 2}, {0, 150, 0},  {2, -150, 2}, {0, -300, 1}, {2, 300, 1}};
-  ScrollLayer* layer = makeLayer();
+  } cases[] = {{kStoreOffset, 0, -99, 0}, {kStoreOffset, 0, -100, 1}, {kStoreOffset, 1, -99, 1},
+               {kStoreOffset, 1, 99, 1},  {kStoreOffset, 1, 100, 0},  {kStoreOffset, 1, -100, 2},
+               {kStoreOffset, 0, 150, 0}, {kStoreOffset, 2, -150, 2}, {kStoreOffset, 0, -300, 1},
+               {kStoreOffset, 2, 300, 1}, {kNarrow, 0, -60, 0},       {kNarrow, 0, -100, 1},
+               {kNarrow, 0, -150, 1},     {kNarrow, 0, -160, 2},      {kNarrow, 1, 100, 0},
+               {kNarrow, 2, 60, 2}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.travel);
+    SCOPED_TRACE(testing::Message()
+                 << "offset " << c.widthOffset << " from " << c.from << " by " << c.travel);
+    ScrollLayer* layer = makeLayer(c.widthOffset);
     layer->selectPage(c.from);
     swipe(c.travel);
     host.advanceTime(kSettle);
     EXPECT_EQ(layer->getCurrentScreen(), c.page);
     EXPECT_EQ(layer->getPosition(), layer->getPositionForPageWithNumber(c.page));
-  }
-}
-
-TEST_F(ScrollLayerTest, AReleasePastTheMiddleTurnsOnlyWithEnoughTravel) {
-  // A pitch of 100 points: the middle is passed before the travel turns a page.
-  const struct {
-    int from;
-    float travel;
-    int page;
-  } cases[] = {{0, -60, 0}, {0, -100, 1}, {0, -150, 1}, {0, -160, 2}, {1, 100, 0}, {2, 60, 2}};
-  ScrollLayer* layer = makeLayer(700);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.travel);
-    layer->selectPage(c.from);
-    swipe(c.travel);
-    host.advanceTime(kSettle);
-    EXPECT_EQ(layer->getCurrentScreen(), c.page);
+    layer->removeFromParentAndCleanup(true);
   }
 }
 
@@ -219,6 +213,21 @@ TEST_F(ScrollLayerTest, WithoutStealingTheButtonKeepsTheSwipe) {
   host.advanceTime(kSettle);
 }
 
+TEST_F(ScrollLayerTest, ACancelledTouchSnapsBackAtOnceAndFreesTheLayerForTheNext) {
+  ScrollLayer* layer = makeLayer();
+  layer->selectPage(1);
+  drag({400, 300}, -150, false);
+  ASSERT_NE(layer->getPosition(), Vec2(-kPitch, 0));
+  host.touchCancel(1, {250, 300});
+  EXPECT_EQ(layer->getPosition(), Vec2(-kPitch, 0)) << "without a move";
+  EXPECT_EQ(layer->numberOfRunningActions(), 0u);
+  EXPECT_EQ(layer->getCurrentScreen(), 1);
+  EXPECT_EQ(recorder.events, std::vector<std::string>{"started"});
+  swipe(-150);
+  host.advanceTime(kSettle);
+  EXPECT_EQ(layer->getCurrentScreen(), 2) << "the next touch is taken";
+}
+
 TEST_F(ScrollLayerTest, ASecondFingerIsIgnoredWhileOneIsTracked) {
   ScrollLayer* layer = makeLayer();
   host.touchDown(1, {400, 300});
@@ -289,10 +298,33 @@ TEST_F(ScrollLayerTest, ANewMoveStopsTheOneUnderWay) {
   EXPECT_EQ(layer->getCurrentScreen(), 1);
 }
 
+TEST_F(ScrollLayerTest, AFingerThatSwipesDuringAPageMoveTakesTheLayerOver) {
+  ScrollLayer* layer = makeLayer();
+  layer->moveToPage(1);
+  host.advanceFrames(4);  // the move is under way
+  host.touchDown(1, {400, 300});
+  host.touchMove(1, {370, 300});  // a swipe from here on
+  host.touchMove(1, {350, 300});
+  for (int frame = 0; frame < 30; ++frame) {
+    host.advanceFrames(1);
+    const bool held = layer->getPosition() == Vec2(-kPitch - 20, 0);
+    EXPECT_TRUE(held) << "frame " << frame << ": the layer at " << layer->getPosition().x;
+    EXPECT_EQ(layer->getCurrentScreen(), 1);
+    if (!held) break;  // the finger is still to be lifted
+  }
+  EXPECT_EQ(recorder.events, std::vector<std::string>{"started"});
+  host.touchUp(1, {350, 300});
+  host.advanceTime(kSettle);
+  EXPECT_EQ(layer->getPosition(), Vec2(-kPitch, 0));
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"started", "page 1"}))
+      << "the page the arrow turned to is reported once the finger lets go";
+}
+
 TEST_F(ScrollLayerTest, AddingAndRemovingPagesLaysThemOutAgain) {
   ScrollLayer* layer = makeLayer();
   roost::Layer* first = roost::objectAt<roost::Layer>(layer->getPages(), 0);
-  roost::Layer* added = roost::Layer::create();
+  roost::RefPtr<roost::Layer> kept(roost::Layer::create());  // looked at once removed
+  roost::Layer* added = kept.get();
   layer->addPage(added, -5);
   ASSERT_EQ(layer->getTotalScreens(), 4);
   EXPECT_EQ(added->getParent(), layer);
@@ -309,6 +341,23 @@ TEST_F(ScrollLayerTest, AddingAndRemovingPagesLaysThemOutAgain) {
   EXPECT_EQ(added->getParent(), nullptr);
   EXPECT_EQ(first->getPosition(), Vec2(0, 0));
   host.advanceTime(kSettle);
+}
+
+TEST_F(ScrollLayerTest, WithoutAnArrayOfPagesItHasNoneAndTakesTheNextOneAdded) {
+  ScrollLayer* layer = makeLayer();
+  layer->setPages(nullptr);
+  EXPECT_EQ(layer->getTotalScreens(), 0);
+  layer->updatePages();
+  layer->removePageWithNumber(0);
+  layer->moveToPage(0);
+  EXPECT_TRUE(reports.logged("ScrollLayer#moveToPage: 0 - wrong page number, out of bounds. "));
+  roost::Layer* page = roost::Layer::create();
+  layer->removePage(page);
+  layer->addPage(page);
+  EXPECT_EQ(layer->getTotalScreens(), 1);
+  EXPECT_EQ(page->getParent(), layer);
+  host.advanceTime(kSettle);
+  EXPECT_EQ(layer->getPosition(), Vec2(0, 0));
 }
 
 TEST_F(ScrollLayerTest, CreatingWithoutPagesIsReported) {

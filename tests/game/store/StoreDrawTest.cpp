@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GOStepper.h"
 #include "Globals.h"
 #include "HostBridge.h"
 #include "ImageCompare.h"
@@ -11,7 +12,6 @@
 #include "Localization.h"
 #include "Pausable.h"
 #include "Random.h"
-#include "RecordingHostApp.h"
 #include "RenderFixture.h"
 #include "ScrollLayer.h"
 #include "StoreLayer.h"
@@ -23,6 +23,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/RecordingHostApp.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -68,6 +69,7 @@ class StoreDrawTest : public roost::testing::RenderTest {
     savedRoots_ = roost::FileSystem::current()->getSearchPaths();
     roost::FileSystem::current()->setSearchPaths({PERCH_RESOURCE_DIR});
     ASSERT_TRUE(open(kScreen, kScreen));
+    hostApp_.channelName = "google";
     setHostApp(&hostApp_);
     drawDirectorFrames();
   }
@@ -103,7 +105,7 @@ class StoreDrawTest : public roost::testing::RenderTest {
   roost::HeadlessHost host{kScreen};
 
  private:
-  store_test::RecordingHostApp hostApp_{"google"};
+  roost::testing::RecordingHostApp hostApp_;
   std::vector<std::string> savedRoots_;
 };
 
@@ -150,6 +152,38 @@ TEST_F(StoreDrawTest, ThePageDotsSitSixteenPointsApartAroundTheirPosition) {
   EXPECT_EQ(renderer->getDrawCallsLastFrame(), 3u) << "backdrop, the dots, the current dot";
   layer->setShowPagesIndicator(false);
   EXPECT_TRUE(colorNear(pixelAtPoint(drawFrame(root), 200, 100), night));
+}
+
+TEST_F(StoreDrawTest, TheStoreScreenAtOneUnitAndAtFiveWithTooFewCoins) {
+  const struct {
+    roost::LanguageType language;
+    const char* reference;
+    float money;
+    int page;
+    int amount;
+    bool buy;
+  } cases[] = {
+      // The stop watch at one unit, the cost white.
+      {roost::LanguageType::Chinese, "store-screen-zh-one-unit", 20, 0, 1, false},
+      // The omni egg at five: the coins shown rounded down, the cost grey, the
+      // no-coins HUD over the buy button with the offers tip.
+      {roost::LanguageType::English, "store-screen-five-units-no-coins", 6.99f, 2, 5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reference);
+    StoreLayer* store = showStore(c.language, c.money);
+    ASSERT_NE(store, nullptr);
+    store->getScrollLayer()->moveToPage(c.page);
+    host.advanceTime(0.5f);
+    store->getStepper()->setValue(c.amount);
+    if (c.buy) {
+      store->tapBuyButton();
+      host.advanceTime(0.7f);  // the tip has come in, the HUD still shows
+      ASSERT_NE(store->getHUD(), nullptr);
+    }
+    host.advanceFrames(1);
+    EXPECT_TRUE(roost::testing::matchesReference(readFrame(), c.reference));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Clock.h"
@@ -110,7 +112,7 @@ TEST_F(StoreTest, ItPausesTheRoundBeneathAndTheBackButtonOrKeyResumesIt) {
     EXPECT_TRUE(layer->getPaused());
     EXPECT_TRUE(isInStore());
     EXPECT_EQ(globals::inventory()->getDelegate(), store);
-    EXPECT_EQ(hostApp->count("updatePoints"), 1u) << "asked for the offers-wall points";
+    EXPECT_EQ(hostApp->callsOf("updatePoints"), 1) << "asked for the offers-wall points";
     const roost::ColorLayer* tint = store->getBackground()->getColorLayer();
     EXPECT_TRUE(isBirdColor(tint->getColor()));
     EXPECT_EQ(tint->getOpacity(), 247);
@@ -132,6 +134,16 @@ TEST_F(StoreTest, ItPausesTheRoundBeneathAndTheBackButtonOrKeyResumesIt) {
     EXPECT_EQ(globals::inventory()->getDelegate(), nullptr);
   }
   EXPECT_TRUE(reports.assertions().empty());
+}
+
+TEST_F(StoreTest, LeavingLetsGoOfTheInventoryItListenedToEvenWhenTheAccessorHasChanged) {
+  ASSERT_NE(openStore(), nullptr);
+  Inventory* real = globals::inventory();
+  ASSERT_EQ(real->getDelegate(), store);
+  globals::setTutorial(true);
+  host.pressBack();
+  globals::setTutorial(false);
+  EXPECT_EQ(real->getDelegate(), nullptr) << "no delegate left dangling once the store is gone";
 }
 
 TEST_F(StoreTest, AScreenBeneathThatCannotPauseIsReportedAndCoveredAllTheSame) {
@@ -210,6 +222,60 @@ TEST_F(StoreTest, TheCostIsWhiteWhenTheCoinsCoverItAndGreyOtherwise) {
     ASSERT_NE(openStore(), nullptr);
     EXPECT_EQ(store->getCostLabel()->getString(), "18.9");
     EXPECT_EQ(store->getCostLabel()->getColor(), c.color);
+    host.pressBack();
+  }
+}
+
+TEST_F(StoreTest, CoinsShowRoundedDownAndCostsRoundedUpInTheInventorysHundredths) {
+  const struct {
+    float coins;
+    const char* money;
+    const char* cost;
+  } cases[] = {{0, "0.0", "0.0"},
+               {-0.001f, "0.0", "0.0"},
+               {6.99f, "6.9", "7.0"},
+               {6.91f, "6.9", "7.0"},
+               {6.999999f, "7.0", "7.0"},  // ten earnings of 0.7: the seventh coin is there
+               {6.6f, "6.6", "6.6"},
+               {18.9f, "18.9", "18.9"},
+               {18.900002f, "18.9", "18.9"},
+               {13.299999f, "13.3", "13.3"},
+               {12.5f, "12.5", "12.5"},
+               {99999.9f, "99999.9", "99999.9"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoreLayer::moneyText(c.coins), c.money) << c.coins;
+    EXPECT_EQ(StoreLayer::costText(c.coins), c.cost) << c.coins;
+  }
+}
+
+TEST_F(StoreTest, TheBarNeverOffersWhatTheCoinsDoNotBuy) {
+  // The cut tail: one unit for 7, three for 18.9. Money is counted in
+  // hundredths: 18.899 coins are 18.90, and one float step below 18.9 too.
+  const struct {
+    float money;
+    int amount;
+    const char* shown;
+    bool buys;
+  } cases[] = {
+      {6.99f, 1, "6.9", false},      {6.999999f, 1, "7.0", true}, {7, 1, "7.0", true},
+      {18.85f, 3, "18.8", false},    {18.89f, 3, "18.8", false},  {18.899f, 3, "18.9", true},
+      {18.899998f, 3, "18.9", true}, {18.9f, 3, "18.9", true},    {18.95f, 3, "18.9", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.money << " coins for " << c.amount);
+    setMoney(c.money);
+    ASSERT_NE(openStore(), nullptr);
+    store->getStepper()->setValue(c.amount);
+    EXPECT_EQ(store->getMoneyLabel()->getString(), c.shown);
+    EXPECT_EQ(store->getCostLabel()->getColor() == kWhite, c.buys);
+    EXPECT_EQ(std::stod(store->getMoneyLabel()->getString()) >=
+                  std::stod(store->getCostLabel()->getString()),
+              c.buys)
+        << "the sums shown tell whether it buys";
+    const int owned = globals::inventory()->amountForItem("cut-tail");
+    tap(kBuyButton);
+    host.advanceTime(kPressTime);
+    EXPECT_EQ(globals::inventory()->amountForItem("cut-tail"), owned + (c.buys ? c.amount : 0));
+    EXPECT_EQ(store->getHUD() != nullptr, !c.buys) << "the no-coins tip exactly when it fails";
     host.pressBack();
   }
 }
@@ -392,6 +458,25 @@ TEST_F(StoreTest, ThePageLastTurnedToOpensAgainAlsoAfterARestart) {
   host.pressBack();
 }
 
+TEST_F(StoreTest, AStoredPageThatIsNoPageOpensOnTheCutTail) {
+  for (int stored : {3, -2, 1 << 30}) {
+    SCOPED_TRACE(stored);
+    reports.clear();
+    roost::IntegerStore::current()->setIntegerForKey(StoreLayer::kSelectedItemIndexKey, stored);
+    ASSERT_NE(openStore(), nullptr);
+    EXPECT_EQ(store->getScrollLayer()->getCurrentScreen(), 1);
+    EXPECT_EQ(shownPage(store), 1);
+    EXPECT_EQ(store->getCostLabel()->getString(), "18.9");
+    EXPECT_TRUE(reports.logged("StoreLayer: stored page " + std::to_string(stored) +
+                               " is not among the 3 pages; page 1 instead"));
+    EXPECT_TRUE(reports.assertions().empty());
+    tap(kLeftArrow);
+    host.advanceTime(kSettleTime);
+    EXPECT_EQ(storedPage(), 0) << "the next turn is stored";
+    host.pressBack();
+  }
+}
+
 TEST_F(StoreTest, OnlyATurnToAnotherPageThanTheStoredOneSounds) {
   ASSERT_NE(openStore(), nullptr);
   const struct {
@@ -422,10 +507,10 @@ TEST_F(StoreTest, OnlyAReviewedChannelHasTheEarnButtonAndTheOffersTip) {
     useChannel(c.channel);
     ASSERT_NE(openStore(), nullptr);
     EXPECT_EQ(store->getEarnButton() != nullptr, c.reviewed);
-    EXPECT_EQ(hostApp->count("updatePoints"), c.reviewed ? 1u : 0u);
+    EXPECT_EQ(hostApp->callsOf("updatePoints"), c.reviewed ? 1 : 0);
     tap(kEarnButton);
     host.advanceTime(kPressTime);
-    EXPECT_EQ(hostApp->count("showOffers"), c.reviewed ? 1u : 0u);
+    EXPECT_EQ(hostApp->callsOf("showOffers"), c.reviewed ? 1 : 0);
     if (c.reviewed) {
       EXPECT_TRUE(store->getEarnButton()->getIsTouchEnabled());
     }
@@ -459,11 +544,39 @@ TEST_F(StoreTest, CoinsArrivingWhileTheStoreIsOpenShowAtTheNextFrame) {
 }
 
 TEST_F(StoreTest, CoinsTheHostReportsAsSoonAsTheStoreAsksAreShown) {
-  hostApp->onUpdatePoints = [] { globals::inventory()->earnMoney(30); };
+  const struct {
+    const char* how;
+    std::function<void()> report;
+  } cases[] = {{"credited at once", [] { globals::inventory()->earnMoney(30); }},
+               {"through the host's callback", [] { earnMoneyFromHost(30); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    setMoney(0);
+    clearEffects();
+    hostApp->onUpdatePoints = c.report;
+    ASSERT_NE(openStore(), nullptr);
+    host.advanceFrames(2);
+    EXPECT_EQ(store->getMoneyLabel()->getString(), "30.0");
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"BUY_COIN"});
+    host.pressBack();
+  }
+}
+
+TEST_F(StoreTest, CoinsReportedFromOtherThreadsShowOnceTheMainThreadHasThem) {
   ASSERT_NE(openStore(), nullptr);
-  host.advanceFrames(1);
-  EXPECT_EQ(store->getMoneyLabel()->getString(), "30.0");
-  EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"BUY_COIN"});
+  clearEffects();
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i) threads.emplace_back([] { earnMoneyFromHost(2.5f); });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(store->getMoneyLabel()->getString(), "0.0") << "nothing touched off the main thread";
+  host.advanceFrames(2);
+  EXPECT_EQ(store->getMoneyLabel()->getString(), "10.0");
+  EXPECT_EQ(effectsPlayed(), std::vector<std::string>(4, "BUY_COIN"));
+  EXPECT_EQ(store->getCostLabel()->getColor(), kGrey) << "10 coins do not cover 18.9";
+  earnMoneyFromHost(8.9f);
+  host.advanceFrames(2);
+  EXPECT_EQ(store->getMoneyLabel()->getString(), "18.9");
+  EXPECT_EQ(store->getCostLabel()->getColor(), kWhite);
 }
 
 TEST_F(StoreTest, CoinsEarnedAfterTheStoreHasClosedAreNotItsBusiness) {
@@ -540,12 +653,15 @@ TEST_F(StoreTest, AnItemTheCatalogueLacksShowsItsPriceWithoutTextsAndCannotBeBou
     ASSERT_NE(cardLabelAt(card, kPriceAt), nullptr);
     EXPECT_EQ(cardLabelAt(card, kPriceAt)->getString(), "7");
     EXPECT_EQ(store->getCostLabel()->getString(), "18.9");
+    EXPECT_EQ(store->getCostLabel()->getColor(), kGrey) << "100 coins, yet nothing to buy";
 
     tap(kBuyButton);
     host.advanceTime(kPressTime);
     EXPECT_FLOAT_EQ(globals::inventory()->getMoney(), 100) << "nothing charged";
     EXPECT_EQ(globals::inventory()->amountForItem("cut-tail"), 2);
-    EXPECT_NE(store->getHUD(), nullptr);
+    EXPECT_TRUE(reports.logged("store catalogue has no item cut-tail: nothing bought"));
+    EXPECT_EQ(store->getHUD(), nullptr) << "no word of missing coins";
+    EXPECT_TRUE(store->getBuyButton()->getIsTouchEnabled());
     host.pressBack();
   }
 }

@@ -33,7 +33,8 @@ void StoreTest::TearDown() {
 }
 
 void StoreTest::useChannel(const std::string& channel) {
-  hostApp = std::make_unique<RecordingHostApp>(channel);
+  hostApp = std::make_unique<roost::testing::RecordingHostApp>();
+  hostApp->channelName = channel;
   setHostApp(hostApp.get());
 }
 
@@ -67,19 +68,6 @@ void StoreTest::swipe(roost::Vec2 from, float travel) {
     host.touchMove(1, at);
   }
   host.touchUp(1, at);
-}
-
-std::vector<std::string> StoreTest::effectsPlayed() const {
-  std::vector<std::string> names;
-  const auto& files = globals::audioManager()->getEffectFiles();
-  for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-    std::string name = "?" + path;
-    for (const auto& [effect, file] : files) {
-      if (file == path) name = effect;
-    }
-    names.push_back(name);
-  }
-  return names;
 }
 
 void StoreTest::clearEffects() {

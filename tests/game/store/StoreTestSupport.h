@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordingHostApp.h"
 #include "RoundTestSupport.h"
 #include "engine/math/Geometry.h"
 #include "engine/platform/Language.h"
+#include "support/RecordingHostApp.h"
 
 class StoreLayer;
 
@@ -44,12 +44,10 @@ class StoreTest : public round_test::RoundTest {
   // A finger that lands at `from` and moves by `travel` in steps of at most
   // 10 points, then lifts there.
   void swipe(roost::Vec2 from, float travel);
-  // The names of the effects played since the last clear, in order.
-  std::vector<std::string> effectsPlayed() const;
   void clearEffects();
   static void setMoney(float money);
 
-  std::unique_ptr<RecordingHostApp> hostApp;
+  std::unique_ptr<roost::testing::RecordingHostApp> hostApp;
   StoreLayer* store = nullptr;  // in the scene while open
 };
 

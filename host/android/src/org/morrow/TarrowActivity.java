@@ -1,0 +1,131 @@
+package org.morrow;
+
+import android.app.Activity;
+import android.opengl.GLSurfaceView;
+import android.os.Bundle;
+import android.view.KeyEvent;
+import android.view.MotionEvent;
+
+/**
+ * The host app's one activity: a GL surface whose renderer drives the native
+ * engine on its own thread, touches and keys handed over to that thread, and
+ * the static methods through which the native library asks for the host's
+ * services (ads, offers wall, channel, version code, online values). The
+ * static methods delegate to {@link Host#services()}; their names and
+ * signatures are what the library looks up and must not change.
+ */
+public class TarrowActivity extends Activity {
+  private GLSurfaceView surface;
+
+  @Override
+  protected void onCreate(Bundle savedInstanceState) {
+    super.onCreate(savedInstanceState);
+    EngineNatives.load();
+    surface = new GLSurfaceView(this);
+    surface.setEGLContextClientVersion(2);
+    surface.setRenderer(
+        new TarrowRenderer(
+            getApplicationInfo().dataDir + "/assets", getFilesDir().getAbsolutePath()));
+    setContentView(surface);
+  }
+
+  @Override
+  protected void onPause() {
+    surface.queueEvent(EngineNatives::nativeOnPause);
+    surface.onPause();
+    super.onPause();
+  }
+
+  @Override
+  protected void onResume() {
+    super.onResume();
+    surface.onResume();
+    surface.queueEvent(EngineNatives::nativeOnResume);
+  }
+
+  @Override
+  public boolean onTouchEvent(MotionEvent event) {
+    final int action = event.getActionMasked();
+    final int changed = event.getActionIndex();
+    switch (action) {
+      case MotionEvent.ACTION_DOWN:
+      case MotionEvent.ACTION_POINTER_DOWN:
+        send(pointer(event, changed), EngineNatives::nativeTouchesBegin);
+        return true;
+      case MotionEvent.ACTION_UP:
+      case MotionEvent.ACTION_POINTER_UP:
+        send(pointer(event, changed), EngineNatives::nativeTouchesEnd);
+        return true;
+      case MotionEvent.ACTION_MOVE:
+        send(pointers(event), EngineNatives::nativeTouchesMove);
+        return true;
+      case MotionEvent.ACTION_CANCEL:
+        send(pointers(event), EngineNatives::nativeTouchesCancel);
+        return true;
+      default:
+        return super.onTouchEvent(event);
+    }
+  }
+
+  @Override
+  public boolean onKeyDown(int keyCode, KeyEvent event) {
+    if (keyCode == KeyEvent.KEYCODE_BACK) {
+      surface.queueEvent(EngineNatives::nativeBackKey);
+      return true;
+    }
+    if (keyCode == KeyEvent.KEYCODE_MENU) {
+      surface.queueEvent(EngineNatives::nativeMenuKey);
+      return true;
+    }
+    return super.onKeyDown(keyCode, event);
+  }
+
+  private void send(TouchBatch batch, TouchBatch.Sink sink) {
+    surface.queueEvent(() -> batch.sendTo(sink));
+  }
+
+  private static TouchBatch pointer(MotionEvent event, int index) {
+    TouchBatch batch = new TouchBatch(1);
+    batch.add(event.getPointerId(index), event.getX(index), event.getY(index));
+    return batch;
+  }
+
+  private static TouchBatch pointers(MotionEvent event) {
+    final int count = event.getPointerCount();
+    TouchBatch batch = new TouchBatch(count);
+    for (int i = 0; i < count; ++i) {
+      batch.add(event.getPointerId(i), event.getX(i), event.getY(i));
+    }
+    return batch;
+  }
+
+  // --- Called by the native library on the rendering thread.
+
+  public static void showAd() {
+    Host.services().showAd();
+  }
+
+  public static void hideAd() {
+    Host.services().hideAd();
+  }
+
+  public static String getChannelName() {
+    return Host.services().getChannelName();
+  }
+
+  public static int getVersionCode() {
+    return Host.services().getVersionCode();
+  }
+
+  public static String getOnlineValue(String key) {
+    return Host.services().getOnlineValue(key);
+  }
+
+  public static void showOffers() {
+    Host.services().showOffers();
+  }
+
+  public static void updatePoints() {
+    Host.services().updatePoints();
+  }
+}

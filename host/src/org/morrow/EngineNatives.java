@@ -1,0 +1,52 @@
+package org.morrow;
+
+/**
+ * The native library's engine, driven by the host's renderer. Every method
+ * except {@link #load} must be called on the rendering thread, the one whose
+ * drawing context is current: the engine's main thread.
+ *
+ * <p>Touches are in surface pixels, by pointer id, as parallel arrays of the
+ * pointers that changed together.
+ */
+public final class EngineNatives {
+  private EngineNatives() {}
+
+  /** Loads the library ("libperch.so"); once per process. */
+  public static void load() {
+    System.loadLibrary("perch");
+  }
+
+  /** Where the game reads its resources and writes its saves (before the first surface). */
+  public static native void nativeSetPaths(String resourceDirectory, String dataDirectory);
+
+  /**
+   * Each creation of the drawing surface: the first starts the game, later ones
+   * make again what the lost context held. False when drawing cannot go on.
+   */
+  public static native boolean nativeInit(int width, int height);
+
+  public static native void nativeResize(int width, int height);
+
+  /** One frame: time advances, the scene is drawn into the current surface. */
+  public static native void nativeRender();
+
+  /** Tools and tests: each frame advances time by exactly this much; 0 for real time. */
+  public static native void nativeSetFixedFrameInterval(float seconds);
+
+  public static native void nativeTouchesBegin(int[] ids, float[] xs, float[] ys);
+
+  public static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
+
+  public static native void nativeTouchesEnd(int[] ids, float[] xs, float[] ys);
+
+  public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+
+  public static native void nativeBackKey();
+
+  public static native void nativeMenuKey();
+
+  /** The app went to the background: a running round pauses and is saved. */
+  public static native void nativeOnPause();
+
+  public static native void nativeOnResume();
+}

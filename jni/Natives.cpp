@@ -1,0 +1,143 @@
+// The library's entry points for the Java host: the load hook, the offers
+// wall's callback, and the natives of org.morrow.EngineNatives that the host's
+// renderer calls on its thread.
+#include <jni.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "HostBridge.h"
+#include "JavaBridge.h"
+#include "JavaHostApp.h"
+#include "SurfaceHost.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
+
+namespace {
+
+JavaHostApp& javaHost() {
+  static JavaHostApp host;
+  return host;
+}
+
+// Made at the first surface; it lives as long as the process (the host never
+// unloads the library).
+SurfaceHost& surfaceHost() {
+  static SurfaceHost* host = new SurfaceHost();
+  return *host;
+}
+
+// Touches as the host hands them over: parallel arrays of pointer ids and
+// positions in surface pixels. Arrays of unequal length are cut to the shortest.
+std::vector<SurfaceHost::PixelTouch> readTouches(JNIEnv* env, jintArray ids, jfloatArray xs,
+                                                 jfloatArray ys) {
+  std::vector<SurfaceHost::PixelTouch> fingers;
+  if (!ids || !xs || !ys) return fingers;
+  const jsize count =
+      std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
+  std::vector<jint> idValues(static_cast<size_t>(count));
+  std::vector<jfloat> xValues(static_cast<size_t>(count));
+  std::vector<jfloat> yValues(static_cast<size_t>(count));
+  env->GetIntArrayRegion(ids, 0, count, idValues.data());
+  env->GetFloatArrayRegion(xs, 0, count, xValues.data());
+  env->GetFloatArrayRegion(ys, 0, count, yValues.data());
+  if (roost::java::clearPendingException(env, "reading touches")) return fingers;
+  for (jsize i = 0; i < count; ++i) {
+    fingers.push_back({idValues[static_cast<size_t>(i)], xValues[static_cast<size_t>(i)],
+                       yValues[static_cast<size_t>(i)]});
+  }
+  return fingers;
+}
+
+void touches(JNIEnv* env, roost::TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
+  surfaceHost().touches(phase, readTouches(env, ids, xs, ys));
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+  roost::java::setVirtualMachine(vm);
+  setHostApp(&javaHost());
+  return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_OffersBridge_nativeEarnMoney(JNIEnv* /*env*/,
+                                                                    jclass /*owner*/,
+                                                                    jfloat coins) {
+  earnMoneyFromHost(coins);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetPaths(JNIEnv* env, jclass,
+                                                                    jstring resources,
+                                                                    jstring data) {
+  const std::string resourceRoot = roost::java::toStdString(env, resources);
+  if (!resourceRoot.empty()) roost::FileSystem::current()->setSearchPaths({resourceRoot});
+  roost::FileSystem::current()->setWritablePath(roost::java::toStdString(env, data));
+}
+
+JNIEXPORT jboolean JNICALL Java_org_morrow_EngineNatives_nativeInit(JNIEnv*, jclass, jint width,
+                                                                    jint height) {
+  return surfaceHost().surfaceCreated(width, height) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeResize(JNIEnv*, jclass, jint width,
+                                                                  jint height) {
+  surfaceHost().surfaceChanged(width, height);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeRender(JNIEnv*, jclass) {
+  surfaceHost().drawFrame();
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetFixedFrameInterval(JNIEnv*, jclass,
+                                                                                 jfloat seconds) {
+  surfaceHost().setFixedFrameInterval(seconds);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeTouchesBegin(JNIEnv* env, jclass,
+                                                                        jintArray ids,
+                                                                        jfloatArray xs,
+                                                                        jfloatArray ys) {
+  touches(env, roost::TouchPhase::Began, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeTouchesMove(JNIEnv* env, jclass,
+                                                                       jintArray ids,
+                                                                       jfloatArray xs,
+                                                                       jfloatArray ys) {
+  touches(env, roost::TouchPhase::Moved, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeTouchesEnd(JNIEnv* env, jclass,
+                                                                      jintArray ids, jfloatArray xs,
+                                                                      jfloatArray ys) {
+  touches(env, roost::TouchPhase::Ended, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeTouchesCancel(JNIEnv* env, jclass,
+                                                                         jintArray ids,
+                                                                         jfloatArray xs,
+                                                                         jfloatArray ys) {
+  touches(env, roost::TouchPhase::Cancelled, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeBackKey(JNIEnv*, jclass) {
+  surfaceHost().backKey();
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeMenuKey(JNIEnv*, jclass) {
+  surfaceHost().menuKey();
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeOnPause(JNIEnv*, jclass) {
+  surfaceHost().enterBackground();
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeOnResume(JNIEnv*, jclass) {
+  surfaceHost().enterForeground();
+}
+
+}  // extern "C"

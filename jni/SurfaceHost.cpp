@@ -1,0 +1,100 @@
+#include "SurfaceHost.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/math/AffineTransform.h"
+#include "engine/node/Node.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr float kLongestFrame = 0.1f;
+}  // namespace
+
+SurfaceHost::SurfaceHost() = default;
+
+SurfaceHost::~SurfaceHost() {
+  roost::Director* director = roost::Director::current();
+  director->setDrawHook(nullptr);
+  director->purge();
+}
+
+bool SurfaceHost::surfaceCreated(int width, int height) {
+  if (!renderer_) {
+    renderer_ = std::make_unique<roost::Renderer>();
+    if (!renderer_->isReady()) {
+      roost::log("surface: the drawing programs did not build");
+      renderer_.reset();
+      return false;
+    }
+    roost::Renderer* renderer = renderer_.get();
+    roost::Director* director = roost::Director::current();
+    director->setDrawHook([renderer, director](roost::Node* scene) {
+      renderer->beginFrame(director->getView());
+      if (scene) scene->visit(roost::AffineTransform::identity());
+      renderer->endFrame();
+    });
+  }
+  // A later surface may come in another size than the one it replaces.
+  if (app_) surfaceChanged(width, height);
+  const bool ok = GameApp::surfaceCreated(width, height, app_);
+  if (!ok) roost::log("surface: the game could not go on drawing");
+  return ok;
+}
+
+void SurfaceHost::surfaceChanged(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    roost::log("surface: size %d x %d ignored", width, height);
+    return;
+  }
+  roost::Director::current()->getView().setFrameSize(
+      {static_cast<float>(width), static_cast<float>(height)});
+}
+
+float SurfaceHost::nextDelta() {
+  if (fixedInterval_ > 0) return fixedInterval_;
+  const auto now = std::chrono::steady_clock::now();
+  const float elapsed = timing_ ? std::chrono::duration<float>(now - lastFrame_).count() : 0;
+  lastFrame_ = now;
+  timing_ = true;
+  return std::clamp(elapsed, 0.0f, kLongestFrame);
+}
+
+void SurfaceHost::drawFrame() {
+  if (!app_) return;
+  roost::Director::current()->mainLoop(nextDelta());
+}
+
+void SurfaceHost::touches(roost::TouchPhase phase, const std::vector<PixelTouch>& fingers) {
+  if (!app_ || fingers.empty()) return;
+  roost::Director* director = roost::Director::current();
+  std::vector<roost::TouchPoint> points;
+  points.reserve(fingers.size());
+  for (const PixelTouch& finger : fingers) {
+    points.push_back({finger.id, director->getView().frameToDesign({finger.x, finger.y})});
+  }
+  director->getTouchDispatcher().handleTouches(phase, points);
+}
+
+void SurfaceHost::backKey() {
+  if (app_) roost::Director::current()->dispatchBackKey();
+}
+
+void SurfaceHost::menuKey() {
+  if (app_) roost::Director::current()->dispatchMenuKey();
+}
+
+void SurfaceHost::enterBackground() {
+  if (!app_ || background_) return;
+  background_ = true;
+  app_->applicationDidEnterBackground();
+}
+
+void SurfaceHost::enterForeground() {
+  if (!app_ || !background_) return;
+  background_ = false;
+  timing_ = false;  // the time away is no frame time
+  app_->applicationWillEnterForeground();
+}

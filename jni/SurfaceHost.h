@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "GameApp.h"
+#include "engine/input/TouchPhase.h"
+
+namespace roost {
+class Renderer;
+}  // namespace roost
+
+// What a host with a drawing surface of its own does to the game, on its
+// rendering thread: the surface made (first time: the app starts; later:
+// everything the lost context held is made again), resized, drawn frame by
+// frame; touches in surface pixels by pointer id; the back key; going to the
+// background and back. The Java natives forward to it one to one.
+//
+// All calls come from one thread, the one that owns the drawing context; the
+// engine's main thread is whichever thread that is.
+class SurfaceHost {
+ public:
+  SurfaceHost();
+  ~SurfaceHost();
+  SurfaceHost(const SurfaceHost&) = delete;
+  SurfaceHost& operator=(const SurfaceHost&) = delete;
+
+  // Each creation of the drawing surface, with its size in pixels: the renderer
+  // is made the first time, then GameApp::surfaceCreated launches the game or,
+  // on a later surface, makes the lost context's programs and textures again.
+  // Answers whether drawing can go on.
+  bool surfaceCreated(int width, int height);
+  void surfaceChanged(int width, int height);
+  bool hasStarted() const { return app_ != nullptr; }
+
+  // One frame step of the director. Time since the previous frame (at most a
+  // tenth of a second, so a stall does not leap animations), or exactly the
+  // fixed interval when one is set.
+  void drawFrame();
+  // Tests and tools: every frame advances time by `seconds`; 0 goes back to
+  // real time.
+  void setFixedFrameInterval(float seconds) { fixedInterval_ = seconds; }
+
+  struct PixelTouch {
+    int id;
+    float x;
+    float y;
+  };
+  // Fingers that changed together, in surface pixels.
+  void touches(roost::TouchPhase phase, const std::vector<PixelTouch>& fingers);
+  void backKey();
+  void menuKey();
+  void enterBackground();
+  void enterForeground();
+
+ private:
+  float nextDelta();
+
+  std::unique_ptr<roost::Renderer> renderer_;
+  std::unique_ptr<GameApp> app_;
+  std::chrono::steady_clock::time_point lastFrame_{};
+  bool timing_ = false;
+  float fixedInterval_ = 0;
+  bool background_ = false;
+};

@@ -1,0 +1,233 @@
+// Natives of org.morrow.test.Probe: what the JVM tests need besides the
+// product library's own natives. A drawing context the engine can draw into
+// (the test's thread stands in for the host's rendering thread), the pixels
+// drawn, and readings of the running scene. Linked against the product
+// library, so it sees the same engine and game state the natives drive.
+#include <jni.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GOBoard.h"
+#include "GOButton.h"
+#include "GOButtonWithLabel.h"
+#include "GORoundOver.h"
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "GameSetting.h"
+#include "GameState.h"
+#include "Globals.h"
+#include "Index2i.h"
+#include "Inventory.h"
+#include "JavaBridge.h"
+#include "MenuLayer.h"
+#include "PauseLayer.h"
+#include "ScoreHistory.h"
+#include "StoreLayer.h"
+#include "TutorialScene.h"
+#include "engine/app/Application.h"
+#include "engine/base/Array.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
+
+namespace {
+
+std::unique_ptr<roost::OffscreenContext>& context() {
+  static std::unique_ptr<roost::OffscreenContext> current;
+  return current;
+}
+
+template <typename T>
+T* findNode(roost::Node* node) {
+  if (!node) return nullptr;
+  if (auto* found = dynamic_cast<T*>(node)) return found;
+  const roost::Array* children = node->getChildren();
+  if (!children) return nullptr;
+  for (size_t i = 0; i < children->count(); ++i) {
+    if (T* found = findNode<T>(static_cast<roost::Node*>(children->objectAtIndex(i)))) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+roost::Scene* runningScene() {
+  roost::Scene* scene = roost::Director::current()->getRunningScene();
+  if (auto* transition = dynamic_cast<roost::TransitionScene*>(scene)) {
+    return transition->getInScene();
+  }
+  return scene;
+}
+
+jfloatArray pixelsOf(JNIEnv* env, roost::Vec2 world) {
+  const roost::Vec2 frame = roost::Director::current()->getView().designToFrame(world);
+  const jfloat values[2] = {frame.x, frame.y};
+  jfloatArray array = env->NewFloatArray(2);
+  if (array) env->SetFloatArrayRegion(array, 0, 2, values);
+  return array;
+}
+
+std::string fileOfCurrentMode(const std::string& key) {
+  return key + "." + GAME_MODE_NAME(globals::currentGameMode());
+}
+
+GameLayer* gameLayer() {
+  auto* scene = dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene());
+  return scene ? scene->getGameLayer() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_makeContext(JNIEnv*, jclass, jint width,
+                                                                  jint height) {
+  context() = roost::OffscreenContext::create(width, height);
+  return context() && context()->makeCurrent() ? JNI_TRUE : JNI_FALSE;
+}
+
+// The context goes with everything made in it, as when a phone takes the
+// surface away.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_loseContext(JNIEnv*, jclass) {
+  context().reset();
+}
+
+JNIEXPORT jintArray JNICALL Java_org_morrow_test_Probe_readPixels(JNIEnv* env, jclass) {
+  if (!context()) return nullptr;
+  const roost::RgbaImage image = context()->readPixels();
+  const auto count = static_cast<jsize>(image.pixels.size() / 4);
+  jintArray array = env->NewIntArray(count);
+  if (!array) return nullptr;
+  env->SetIntArrayRegion(array, 0, count, reinterpret_cast<const jint*>(image.pixels.data()));
+  return array;
+}
+
+JNIEXPORT jfloat JNICALL Java_org_morrow_test_Probe_coins(JNIEnv*, jclass) {
+  return globals::realInventory()->getMoney();
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setTutored(JNIEnv*, jclass, jboolean tutored) {
+  globals::gameSetting()->setTutored(tutored == JNI_TRUE);
+}
+
+// "menu", "tutorial", "game" or "other", by the scene that runs or is faded to.
+JNIEXPORT jstring JNICALL Java_org_morrow_test_Probe_sceneName(JNIEnv* env, jclass) {
+  roost::Scene* scene = runningScene();
+  const char* name = "other";
+  if (findNode<MenuLayer>(scene)) {
+    name = "menu";
+  } else if (dynamic_cast<TutorialScene*>(scene)) {
+    name = "tutorial";
+  } else if (dynamic_cast<GameScene*>(scene)) {
+    name = "game";
+  }
+  return env->NewStringUTF(name);
+}
+
+JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_isInTransition(JNIEnv*, jclass) {
+  return roost::Director::current()->isInTransition() ? JNI_TRUE : JNI_FALSE;
+}
+
+// The centre of a button on the screen, in surface pixels: "play" and
+// "menu.store" of the menu, "pause.resume" of the pause layer, "roundover.home"
+// of the round-over panel, "store.earn"
+// and "store.back" of the store. Null when that screen is not up.
+JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* env, jclass,
+                                                                      jstring which) {
+  const std::string name = roost::java::toStdString(env, which);
+  roost::Scene* scene = roost::Director::current()->getRunningScene();
+  roost::Node* button = nullptr;
+  if (MenuLayer* menu = findNode<MenuLayer>(scene)) {
+    if (name == "play") button = menu->getPlayButton();
+    if (name == "menu.store") button = menu->getStoreButton();
+  }
+  if (PauseLayer* pause = findNode<PauseLayer>(scene)) {
+    if (name == "pause.resume") button = pause->getResumeButton();
+  }
+  if (GORoundOver* over = findNode<GORoundOver>(scene)) {
+    if (name == "roundover.home") button = over->getHomeButton();
+  }
+  if (StoreLayer* store = findNode<StoreLayer>(scene)) {
+    if (name == "store.earn") button = store->getEarnButton();
+    if (name == "store.back") button = store->getBackButton();
+  }
+  if (!button || !button->getParent()) return nullptr;
+  return pixelsOf(env, button->getParent()->convertToWorldSpace(button->getPosition()));
+}
+
+// How often "event_come_to_foreground" was posted since the first call.
+JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_foregroundEvents(JNIEnv*, jclass) {
+  static int posts = 0;
+  static roost::Object* observer = nullptr;  // lives as long as the process
+  if (!observer) {
+    struct Observer : roost::Object {};
+    observer = new Observer();
+    roost::NotificationCenter::current().addObserver(observer, "event_come_to_foreground",
+                                                     [](roost::Object*) { ++posts; });
+  }
+  return posts;
+}
+
+// Which application object runs, to tell a second one from the first.
+JNIEXPORT jlong JNICALL Java_org_morrow_test_Probe_application(JNIEnv*, jclass) {
+  return static_cast<jlong>(reinterpret_cast<intptr_t>(roost::Application::current()));
+}
+
+// The board's colours row by row (-1 for an empty cell); null outside a round.
+JNIEXPORT jintArray JNICALL Java_org_morrow_test_Probe_boardColors(JNIEnv* env, jclass) {
+  GameLayer* layer = gameLayer();
+  GOBoard* board = layer ? layer->getBoard() : nullptr;
+  if (!board) return nullptr;
+  std::vector<jint> colors;
+  for (int y = 0; y < board->getHeight(); ++y) {
+    for (int x = 0; x < board->getWidth(); ++x) {
+      colors.push_back(board->colorAtIndex(Index2i::create(x, y)));
+    }
+  }
+  jintArray array = env->NewIntArray(static_cast<jsize>(colors.size()));
+  if (array) env->SetIntArrayRegion(array, 0, static_cast<jsize>(colors.size()), colors.data());
+  return array;
+}
+
+JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_boardWidth(JNIEnv*, jclass) {
+  GameLayer* layer = gameLayer();
+  return layer && layer->getBoard() ? layer->getBoard()->getWidth() : 0;
+}
+
+// The centre of cell (x, y) in surface pixels.
+JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_cellCentre(JNIEnv* env, jclass, jint x,
+                                                                    jint y) {
+  GameLayer* layer = gameLayer();
+  GOBoard* board = layer ? layer->getBoard() : nullptr;
+  if (!board) return nullptr;
+  // The board is no node of its own: its birds stand in the play layer's space.
+  return pixelsOf(env, layer->convertToWorldSpace(board->birdPositionAtIndex(x, y)));
+}
+
+JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_roundOverShown(JNIEnv*, jclass) {
+  return findNode<GORoundOver>(roost::Director::current()->getRunningScene()) ? JNI_TRUE
+                                                                              : JNI_FALSE;
+}
+
+// What the save files of the current mode hold now, read afresh from the
+// files by the game's own readers.
+JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_savedRoundLoadable(JNIEnv*, jclass) {
+  GameState* state = GameState::create(fileOfCurrentMode("game-state"));
+  return state && state->loadable() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jfloat JNICALL Java_org_morrow_test_Probe_coinsOnDisk(JNIEnv*, jclass) {
+  Inventory* inventory = Inventory::create(Inventory::kFileName);
+  return inventory ? inventory->getMoney() : -1;
+}
+
+JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_scoresRecorded(JNIEnv*, jclass) {
+  ScoreHistory* history = ScoreHistory::create(fileOfCurrentMode("score-history"));
+  return history ? static_cast<jint>(history->getScoreList().size()) : -1;
+}
+
+}  // extern "C"

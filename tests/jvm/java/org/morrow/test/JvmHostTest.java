@@ -1,0 +1,326 @@
+package org.morrow.test;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.List;
+import java.util.function.BooleanSupplier;
+import org.morrow.EngineNatives;
+import org.morrow.Host;
+import org.morrow.OffersBridge;
+
+/**
+ * The native library driven from a real JVM, as the host app's renderer drives
+ * it: this thread stands in for the rendering thread, with an offscreen
+ * drawing context made current by the probe library. Time advances one fixed
+ * frame per render call. The steps run in order, as one player's session:
+ * start, a lost context, a round begun from the menu, touches, host calls,
+ * coins from other threads, the round to its end and the files it leaves.
+ *
+ * <p>Arguments: the resource folder, and "with-activity" or "without-activity"
+ * (whether org.morrow.TarrowActivity is on the class path, so whether the
+ * game's host calls reach Java or fall back to their defaults).
+ */
+public final class JvmHostTest {
+  private static final int WIDTH = 800;
+  private static final int HEIGHT = 480;
+  private static final float FRAME = 1f / 60;
+  // Small enough that nothing visible moves between two frames.
+  private static final float FROZEN = 1e-6f;
+
+  private final List<String> failures = new ArrayList<>();
+  private final RecordingServices host = new RecordingServices();
+  private final boolean withActivity;
+
+  private JvmHostTest(boolean withActivity) {
+    this.withActivity = withActivity;
+  }
+
+  public static void main(String[] args) throws Exception {
+    if (args.length != 2) {
+      System.err.println("usage: JvmHostTest RESOURCES with-activity|without-activity");
+      System.exit(2);
+    }
+    JvmHostTest test = new JvmHostTest(args[1].equals("with-activity"));
+    test.run(args[0]);
+    if (!test.failures.isEmpty()) {
+      System.err.println(test.failures.size() + " check(s) failed:");
+      test.failures.forEach(f -> System.err.println("  " + f));
+      System.exit(1);
+    }
+    System.out.println("all checks passed (" + args[1] + ")");
+  }
+
+  private void run(String resources) throws Exception {
+    check(activityPresent() == withActivity, "the host activity is on the class path: " + withActivity);
+    Host.setServices(host);
+    Path data = Files.createTempDirectory("perch-jvm-");
+    EngineNatives.load();
+    Probe.load();
+    EngineNatives.nativeSetPaths(resources, data.toString());
+    check(Probe.makeContext(WIDTH, HEIGHT), "an offscreen drawing context");
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+    Probe.setTutored(true);
+
+    start();
+    contextLoss();
+    playFromMenu();
+    slideLaysAString();
+    if (withActivity) {
+      pausedRoundShowsAnAdAndResumingHidesIt();
+      aThrowingHostMethodLeavesNoPendingException();
+    } else {
+      check(host.calls().isEmpty(), "without the activity no call reaches Java: " + host.calls());
+    }
+    coinsFromOtherThreads();
+    roundToItsEnd();
+    if (withActivity) storeEarnButtonOpensTheOffersWall();
+  }
+
+  private static boolean activityPresent() {
+    try {
+      Class.forName("org.morrow.TarrowActivity", false, JvmHostTest.class.getClassLoader());
+      return true;
+    } catch (ClassNotFoundException | LinkageError e) {
+      return false;
+    }
+  }
+
+  // --- Steps
+
+  private void start() {
+    check(Probe.application() == 0, "no application before the first surface");
+    check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    check(Probe.application() != 0, "an application runs");
+    frames(90);
+    check("menu".equals(Probe.sceneName()), "the game opens on the menu: " + Probe.sceneName());
+    check(distinctColours(Probe.readPixels()) > 50, "frames are drawn with content");
+  }
+
+  private void contextLoss() {
+    final long app = Probe.application();
+    final int foreground = Probe.foregroundEvents();
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    frames(2);
+    final int[] before = Probe.readPixels();
+    Probe.loseContext();
+    check(Probe.makeContext(WIDTH, HEIGHT), "a new drawing context");
+    check(EngineNatives.nativeInit(WIDTH, HEIGHT), "a later surface carries on drawing");
+    check(Probe.application() == app, "a later surface starts no second application");
+    check(
+        Probe.foregroundEvents() == foreground + 1,
+        "a later surface posts event_come_to_foreground once");
+    frames(1);
+    final int[] after = Probe.readPixels();
+    // The menu's wind particles move a few pixels even in frozen time; a
+    // picture not made again would blank thousands.
+    final int changed = differing(before, after);
+    check(changed >= 0 && changed <= WIDTH * HEIGHT / 1000,
+        "the frame after the lost context matches the one before (" + changed + " pixels differ)");
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+  }
+
+  private void playFromMenu() {
+    tap(Probe.buttonCentre("play"), "the menu's play button");
+    check(waitFor(() -> "game".equals(Probe.sceneName()) && !Probe.isInTransition(), 180),
+        "play starts a round: " + Probe.sceneName());
+    frames(240);  // the ready-go banner
+  }
+
+  private void slideLaysAString() {
+    int[] cells = fourEmptyCellsInARow();
+    if (cells == null) {
+      check(false, "four empty cells in a row on the new board");
+      return;
+    }
+    final int width = Probe.boardWidth();
+    float[][] points = new float[4][];
+    for (int i = 0; i < 4; ++i) {
+      points[i] = Probe.cellCentre(cells[i] % width, cells[i] / width);
+    }
+    touch(Phase.BEGIN, 0, points[0]);
+    frames(1);
+    for (int i = 1; i < 4; ++i) {
+      touch(Phase.MOVE, 0, points[i]);
+      frames(1);
+    }
+    touch(Phase.END, 0, points[3]);
+    frames(1);
+    int[] board = Probe.boardColors();
+    int filled = 0;
+    for (int cell : cells) {
+      if (board[cell] >= 0) ++filled;
+    }
+    check(filled == 4, "a slide over four empty cells lays the string there (" + filled + " of 4)");
+  }
+
+  private void pausedRoundShowsAnAdAndResumingHidesIt() {
+    host.clear();
+    EngineNatives.nativeOnPause();
+    EngineNatives.nativeOnResume();
+    frames(30);
+    List<String> calls = host.calls();
+    check(calls.contains("showAd"), "a round paused in the background shows an ad: " + calls);
+    int channel = calls.indexOf("getChannelName");
+    check(channel >= 0 && channel < calls.indexOf("showAd"),
+        "the channel is asked before the first ad: " + calls);
+    check(calls.contains("getOnlineValue csa"), "the ads switch reads \"csa\": " + calls);
+    tap(Probe.buttonCentre("pause.resume"), "the pause layer's resume button");
+    frames(60);
+    calls = host.calls();
+    check(calls.lastIndexOf("hideAd") > calls.indexOf("showAd"),
+        "the pause layer's removal hides the ad: " + calls);
+  }
+
+  private void aThrowingHostMethodLeavesNoPendingException() {
+    host.throwFrom("showAd");
+    try {
+      EngineNatives.nativeOnPause();
+      EngineNatives.nativeOnResume();
+      frames(30);
+    } catch (Throwable thrown) {
+      check(false, "an exception thrown by a host method reached Java: " + thrown);
+    }
+    host.throwFrom("");
+    check(host.calls().contains("showAd"), "the throwing method was called");
+    tap(Probe.buttonCentre("pause.resume"), "the pause layer's resume button");
+    frames(60);
+    check(Probe.buttonCentre("pause.resume") == null, "the round plays on after the throw");
+  }
+
+  private void coinsFromOtherThreads() throws InterruptedException {
+    float base = Probe.coins();
+    Thread early = new Thread(() -> {
+      for (int i = 0; i < 5; ++i) OffersBridge.nativeEarnMoney(1f);
+    });
+    early.start();
+    early.join();
+    check(Probe.coins() == base, "coins from another thread wait for the rendering thread");
+    frames(1);
+    check(Probe.coins() == base + 5, "and are credited at the next frame: " + (Probe.coins() - base));
+
+    base = Probe.coins();
+    List<Thread> threads = new ArrayList<>();
+    for (int t = 0; t < 4; ++t) {
+      Thread thread = new Thread(() -> {
+        for (int i = 0; i < 1000; ++i) OffersBridge.nativeEarnMoney(1f);
+      });
+      threads.add(thread);
+      thread.start();
+    }
+    while (threads.stream().anyMatch(Thread::isAlive)) frames(1);
+    for (Thread thread : threads) thread.join();
+    frames(1);
+    check(Probe.coins() == base + 4000,
+        "4 threads x 1000 coins while frames run credit exactly 4000: " + (Probe.coins() - base));
+
+    base = Probe.coins();
+    for (float refused : new float[] {Float.NaN, Float.POSITIVE_INFINITY, -3f, 2e6f}) {
+      OffersBridge.nativeEarnMoney(refused);
+    }
+    frames(1);
+    check(Probe.coins() == base, "amounts not finite, negative or too large are refused");
+  }
+
+  private void roundToItsEnd() {
+    check(waitFor(Probe::roundOverShown, 60 * 60), "the clock runs out and the round-over panel shows");
+    frames(120);
+    check(!Probe.savedRoundLoadable(), "the round over leaves no round to resume");
+    // A round that scored nothing adds nothing to the history, so only its
+    // readability is certain here; the coins of the offers wall are.
+    check(Probe.scoresRecorded() >= 0, "the score history file reads back");
+    check(Probe.coinsOnDisk() == Probe.coins(),
+        "the inventory file holds the coins: " + Probe.coinsOnDisk() + " of " + Probe.coins());
+  }
+
+  private void storeEarnButtonOpensTheOffersWall() {
+    tap(Probe.buttonCentre("roundover.home"), "the round-over panel's home button");
+    check(waitFor(() -> "menu".equals(Probe.sceneName()) && !Probe.isInTransition(), 240),
+        "home leads to the menu");
+    frames(60);
+    tap(Probe.buttonCentre("menu.store"), "the menu's store button");
+    check(waitFor(() -> Probe.buttonCentre("store.earn") != null, 240), "the store opens");
+    frames(60);
+    host.clear();
+    tap(Probe.buttonCentre("store.earn"), "the store's earn button");
+    frames(60);
+    check(host.calls().contains("showOffers"), "the earn button opens the offers wall: " + host.calls());
+  }
+
+  // --- Driving
+
+  private enum Phase { BEGIN, MOVE, END }
+
+  private static void touch(Phase phase, int id, float[] point) {
+    int[] ids = {id};
+    float[] xs = {point[0]};
+    float[] ys = {point[1]};
+    switch (phase) {
+      case BEGIN:
+        EngineNatives.nativeTouchesBegin(ids, xs, ys);
+        break;
+      case MOVE:
+        EngineNatives.nativeTouchesMove(ids, xs, ys);
+        break;
+      case END:
+        EngineNatives.nativeTouchesEnd(ids, xs, ys);
+        break;
+    }
+  }
+
+  private void tap(float[] point, String what) {
+    if (point == null) {
+      check(false, what + " is on the screen");
+      return;
+    }
+    touch(Phase.BEGIN, 1, point);
+    frames(1);
+    touch(Phase.END, 1, point);
+    frames(1);
+  }
+
+  private static void frames(int count) {
+    for (int i = 0; i < count; ++i) EngineNatives.nativeRender();
+  }
+
+  private static boolean waitFor(BooleanSupplier condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (condition.getAsBoolean()) return true;
+      frames(1);
+    }
+    return condition.getAsBoolean();
+  }
+
+  private static int[] fourEmptyCellsInARow() {
+    int[] board = Probe.boardColors();
+    final int width = Probe.boardWidth();
+    if (board == null || width < 4) return null;
+    for (int y = 0; y < board.length / width; ++y) {
+      for (int x = 0; x + 3 < width; ++x) {
+        int first = y * width + x;
+        if (board[first] < 0 && board[first + 1] < 0 && board[first + 2] < 0 && board[first + 3] < 0) {
+          return new int[] {first, first + 1, first + 2, first + 3};
+        }
+      }
+    }
+    return null;
+  }
+
+  private static int distinctColours(int[] pixels) {
+    return pixels == null ? 0 : (int) Arrays.stream(pixels).distinct().limit(1000).count();
+  }
+
+  private static int differing(int[] a, int[] b) {
+    if (a == null || b == null || a.length != b.length) return -1;
+    int count = 0;
+    for (int i = 0; i < a.length; ++i) {
+      if (a[i] != b[i]) ++count;
+    }
+    return count;
+  }
+
+  private void check(boolean ok, String what) {
+    if (!ok) failures.add(what);
+  }
+}

@@ -1,0 +1,52 @@
+package org.morrow.test;
+
+/** Readings of the running game and a drawing context, from the test library. */
+final class Probe {
+  private Probe() {}
+
+  static void load() {
+    System.loadLibrary("perch_jvm_probe");
+  }
+
+  /** A drawing context of this size, current on the calling thread. */
+  static native boolean makeContext(int width, int height);
+
+  /** The context goes, with everything made in it. */
+  static native void loseContext();
+
+  /** The frame drawn so far, one int per pixel. */
+  static native int[] readPixels();
+
+  static native float coins();
+
+  static native void setTutored(boolean tutored);
+
+  /** "menu", "tutorial", "game" or "other". */
+  static native String sceneName();
+
+  static native boolean isInTransition();
+
+  /** A button's centre in surface pixels, or null when its screen is not up. */
+  static native float[] buttonCentre(String which);
+
+  static native int foregroundEvents();
+
+  static native long application();
+
+  /** The board's colours row by row, -1 for empty; null outside a round. */
+  static native int[] boardColors();
+
+  static native int boardWidth();
+
+  static native float[] cellCentre(int x, int y);
+
+  static native boolean roundOverShown();
+
+  static native boolean savedRoundLoadable();
+
+  /** The scores in the current mode's history file; -1 when it cannot be read. */
+  static native int scoresRecorded();
+
+  /** The coins in the inventory file, read afresh. */
+  static native float coinsOnDisk();
+}

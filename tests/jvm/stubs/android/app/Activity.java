@@ -1,0 +1,35 @@
+package android.app;
+
+import android.content.Context;
+import android.content.pm.ApplicationInfo;
+import android.os.Bundle;
+import android.view.KeyEvent;
+import android.view.MotionEvent;
+import android.view.View;
+import java.io.File;
+
+public class Activity extends Context {
+  protected void onCreate(Bundle savedInstanceState) {}
+
+  protected void onPause() {}
+
+  protected void onResume() {}
+
+  public boolean onTouchEvent(MotionEvent event) {
+    return false;
+  }
+
+  public boolean onKeyDown(int keyCode, KeyEvent event) {
+    return false;
+  }
+
+  public void setContentView(View view) {}
+
+  public ApplicationInfo getApplicationInfo() {
+    return new ApplicationInfo();
+  }
+
+  public File getFilesDir() {
+    return new File(".");
+  }
+}
