@@ -166,8 +166,8 @@ int StoreLayer::selectedItemIndex() const {
   const int stored =
       roost::IntegerStore::current()->getIntegerForKey(kSelectedItemIndexKey, fallback);
   if (stored >= 0 && stored < count) return stored;
-  roost::log("StoreLayer: stored page %d is not among the %d pages; page %d instead", stored, count,
-             fallback);
+  roost::logWarning("StoreLayer: stored page %d is not among the %d pages; page %d instead", stored,
+                    count, fallback);
   return fallback;
 }
 
@@ -356,7 +356,7 @@ void StoreLayer::tapBuyButton() {
   const int amount = stepper_->getValue();
   if (!store_ || !store_->itemForKey(key)) {
     // No lack of coins to tell of: the item is not for sale in this language.
-    roost::log("store catalogue has no item %s: nothing bought", key.c_str());
+    roost::logWarning("store catalogue has no item %s: nothing bought", key.c_str());
     return;
   }
   if (!globals::inventory()->buyItemFromStore(key, store_, amount, discountForAmount(amount))) {
