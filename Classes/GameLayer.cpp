@@ -242,29 +242,41 @@ void GameLayer::keyPressed(const roost::KeyEvent& key) {
   }
   // The board belongs to the finger while one draws.
   if (drawingTouch_) return;
+  boardKeyPressed(key);
+}
+
+bool GameLayer::boardKeyPressed(const roost::KeyEvent& key) {
+  using roost::KeyCode;
   switch (key.code) {
     case KeyCode::Left:
       moveCursorBy(-1, 0);
-      break;
+      return true;
     case KeyCode::Right:
       moveCursorBy(1, 0);
-      break;
+      return true;
     case KeyCode::Up:
       moveCursorBy(0, 1);
-      break;
+      return true;
     case KeyCode::Down:
       moveCursorBy(0, -1);
-      break;
+      return true;
     case KeyCode::Space:
     case KeyCode::Enter:
       startOrLetGoByKeys();
-      break;
+      return true;
     case KeyCode::Backspace:
       takeBackByKeys();
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+void GameLayer::placeCursor(const Index2i* cell) {
+  if (!cell || isDrawingByKeys() || !board_->getColorMatrix()->isValidIndex(cell)) return;
+  cursorX_ = cell->getX();
+  cursorY_ = cell->getY();
+  if (cursor_) showCursor();
 }
 
 void GameLayer::showCursor() {
@@ -296,24 +308,31 @@ void GameLayer::moveCursorBy(int dx, int dy) {
 }
 
 void GameLayer::offerCellByKeys(const Index2i* cell) {
-  slidingPath_->tryColorIndex(cell);
   ObjectArray* path = slidingPath_->getPath();
+  if (!keyPathRules_.accepts || keyPathRules_.accepts(cell, path->empty())) {
+    slidingPath_->tryColorIndex(cell);
+  }
   if (!path->empty()) {
     const auto* end = static_cast<const Index2i*>(path->lastObject());
     cursorX_ = end->getX();
     cursorY_ = end->getY();
   }
   showCursor();
-  if (!path->empty() && static_cast<int>(path->count()) >= string_->getSize()) {
-    keyDrawing_ = false;
+  if (!path->empty() && static_cast<int>(path->count()) >= string_->getSize()) letGoByKeys();
+}
+
+void GameLayer::letGoByKeys() {
+  keyDrawing_ = false;
+  if (keyPathRules_.letGo) {
+    keyPathRules_.letGo();
+  } else {
     layPath();
   }
 }
 
 void GameLayer::startOrLetGoByKeys() {
   if (isDrawingByKeys()) {
-    keyDrawing_ = false;
-    layPath();
+    letGoByKeys();
     showCursor();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "GOClockDelegate.h"
 #include "GOItemDelegate.h"
@@ -128,6 +129,21 @@ class GameLayer : public roost::Layer,
   // item bar's items from the top, as taps would. The board's keys do nothing
   // while a finger draws.
   void keyPressed(const roost::KeyEvent& key) override;
+  // The board's keys alone (arrows, Space, Enter, Backspace), for a layer over
+  // this one that plays the board by keys; answers whether `key` was one.
+  bool boardKeyPressed(const roost::KeyEvent& key);
+  // What a layer over this one decides of the keys' path: whether `cell` may
+  // be offered to the sliding path (`first`: it would start the path), and
+  // what letting go does. Unset, every cell may be offered, and a path let go
+  // is laid as a lifted finger's.
+  struct KeyPathRules {
+    std::function<bool(const Index2i* cell, bool first)> accepts;
+    std::function<void()> letGo;
+  };
+  void setKeyPathRules(KeyPathRules rules) { keyPathRules_ = std::move(rules); }
+  // The cursor onto a cell of the board, shown there if it is shown already;
+  // nothing while the keys draw a path.
+  void placeCursor(const Index2i* cell);
   // The keyboard's cursor, shown from the first key on; null before.
   roost::FocusFrame* getCursor() const { return cursor_; }
   int getCursorX() const { return cursorX_; }
@@ -206,9 +222,12 @@ class GameLayer : public roost::Layer,
   // A finger lifted or the keys let go: a path as long as the string is laid
   // and what vanishes is scored; a shorter one comes off the board.
   void layPath();
-  // Offers the cell to the sliding path as a finger over it would; a path of
-  // the keys that reaches the string's length is laid.
+  // Offers the cell to the sliding path as a finger over it would, if the
+  // rules let it; a path of the keys that reaches the string's length is let
+  // go.
   void offerCellByKeys(const Index2i* cell);
+  // The keys let go of their path, by the rules or laid.
+  void letGoByKeys();
   void moveCursorBy(int dx, int dy);
   void startOrLetGoByKeys();
   void takeBackByKeys();
@@ -238,4 +257,5 @@ class GameLayer : public roost::Layer,
   int cursorX_ = kBoardSize / 2;
   int cursorY_ = kBoardSize / 2;
   bool keyDrawing_ = false;
+  KeyPathRules keyPathRules_;
 };
