@@ -6,14 +6,6 @@ CallBlock* CallBlock::create(Block block) {
 }
 
 bool CallBlock::initWithBlock(Block block) {
-  block_ = std::move(block);
+  setFunction(std::move(block));
   return true;
-}
-
-void CallBlock::update(float /*progress*/) {
-  execute();
-}
-
-void CallBlock::execute() {
-  if (block_) block_();
 }

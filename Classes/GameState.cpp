@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
@@ -30,146 +32,91 @@ bool isTime(float seconds) {
 
 }  // namespace
 
-namespace msgpack {
-MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
-  namespace adaptor {
+namespace util {
 
-  // [width, height, [cells, column-major]]
-  template <>
-  struct pack<Matrixi> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out, const Matrixi& matrix) const {
-      const int cells = matrix.getWidth() * matrix.getHeight();
-      out.pack_array(3);
-      out.pack(matrix.getWidth());
-      out.pack(matrix.getHeight());
-      out.pack_array(static_cast<uint32_t>(cells));
-      for (int i = 0; i < cells; ++i) out.pack(matrix.getData()[i]);
-      return out;
+// [width, height, [cells, column-major]]
+template <>
+struct RecordFields<Matrixi> {
+  static auto of(const Matrixi& matrix) {
+    const int* cells = matrix.getData();
+    const size_t count = static_cast<size_t>(matrix.getWidth()) * matrix.getHeight();
+    return std::make_tuple(matrix.getWidth(), matrix.getHeight(),
+                           std::vector<int>(cells, cells + count));
+  }
+  static bool assign(Matrixi& matrix, int width, int height, const std::vector<int>& cells) {
+    // The counts must agree before anything is allocated from them.
+    const bool empty = width == 0 && height == 0 && cells.empty();
+    if (!empty && !(width >= 1 && height >= 1 &&
+                    int64_t{width} * height == static_cast<int64_t>(cells.size()))) {
+      return false;
     }
-  };
+    matrix = empty ? Matrixi() : Matrixi(width, height, cells.data());
+    return true;
+  }
+};
 
-  template <>
-  struct convert<Matrixi> {
-    const msgpack::object& operator()(const msgpack::object& record, Matrixi& matrix) const {
-      int width = matrix.getWidth();
-      int height = matrix.getHeight();
-      std::vector<int> cells(matrix.getData(),
-                             matrix.getData() + static_cast<size_t>(width) * height);
-      util::RecordReader(record) >> width >> height >> cells;
-      // The counts must agree before anything is allocated from them.
-      const bool empty = width == 0 && height == 0 && cells.empty();
-      util::requireRecord(empty || (width >= 1 && height >= 1 &&
-                                    int64_t{width} * height == static_cast<int64_t>(cells.size())));
-      matrix = empty ? Matrixi() : Matrixi(width, height, cells.data());
-      return record;
+// [size, [values]]
+template <>
+struct RecordFields<Arrayi> {
+  static auto of(const Arrayi& array) {
+    std::vector<int> values;
+    for (int i = 0; i < array.getSize(); ++i) values.push_back(array.valueAt(i));
+    return std::make_tuple(array.getSize(), values);
+  }
+  static bool assign(Arrayi& array, int size, const std::vector<int>& values) {
+    if (size < 0 || static_cast<size_t>(size) != values.size()) return false;
+    array = size == 0 ? Arrayi() : Arrayi(size, values.data());
+    return true;
+  }
+};
+
+// [duration, elapse]
+template <>
+struct RecordFields<Clock> {
+  static auto of(const Clock& clock) {
+    return std::make_tuple(clock.getDuration(), clock.getElapse());
+  }
+  static bool assign(Clock& clock, float duration, float elapse) {
+    // A clock that is not a time could never run out, so the round could never end.
+    if (!isTime(duration) || !isTime(elapse)) return false;
+    clock = Clock(duration);
+    clock.setElapse(elapse);
+    return true;
+  }
+};
+
+// [value]
+template <>
+struct RecordFields<Score> {
+  static auto of(const Score& score) { return std::make_tuple(score.getValue()); }
+  static bool assign(Score& score, float value) {
+    // The score becomes coins; a value that is not a number would spoil them for good.
+    if (!std::isfinite(value)) return false;
+    score.setValue(value);
+    return true;
+  }
+};
+
+template <>
+struct RecordFields<GameState::Record> {
+  static auto of(const GameState::Record& state) {
+    return std::make_tuple(state.colorMatrices, state.colorArrays, state.clocks, state.scores);
+  }
+  static bool assign(GameState::Record& state, std::vector<Matrixi>&& colorMatrices,
+                     std::vector<Arrayi>&& colorArrays, std::vector<Clock>&& clocks,
+                     std::vector<Score>&& scores) {
+    // Each list holds the entry of the one waiting round, or none.
+    if (colorMatrices.size() > 1 || colorArrays.size() > 1 || clocks.size() > 1 ||
+        scores.size() > 1) {
+      return false;
     }
-  };
+    state = {std::move(colorMatrices), std::move(colorArrays), std::move(clocks),
+             std::move(scores)};
+    return true;
+  }
+};
 
-  // [size, [values]]
-  template <>
-  struct pack<Arrayi> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out, const Arrayi& array) const {
-      out.pack_array(2);
-      out.pack(array.getSize());
-      out.pack_array(static_cast<uint32_t>(array.getSize()));
-      for (int i = 0; i < array.getSize(); ++i) out.pack(array.valueAt(i));
-      return out;
-    }
-  };
-
-  template <>
-  struct convert<Arrayi> {
-    const msgpack::object& operator()(const msgpack::object& record, Arrayi& array) const {
-      int size = array.getSize();
-      std::vector<int> values;
-      for (int i = 0; i < size; ++i) values.push_back(array.valueAt(i));
-      util::RecordReader(record) >> size >> values;
-      util::requireRecord(size >= 0 && static_cast<size_t>(size) == values.size());
-      array = size == 0 ? Arrayi() : Arrayi(size, values.data());
-      return record;
-    }
-  };
-
-  // [duration, elapse]
-  template <>
-  struct pack<Clock> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out, const Clock& clock) const {
-      out.pack_array(2);
-      out.pack(util::Float32{clock.getDuration()});
-      out.pack(util::Float32{clock.getElapse()});
-      return out;
-    }
-  };
-
-  template <>
-  struct convert<Clock> {
-    const msgpack::object& operator()(const msgpack::object& record, Clock& clock) const {
-      float duration = clock.getDuration();
-      float elapse = clock.getElapse();
-      util::RecordReader(record) >> duration >> elapse;
-      // A clock that is not a time could never run out, so the round could never end.
-      util::requireRecord(isTime(duration) && isTime(elapse));
-      clock = Clock(duration);
-      clock.setElapse(elapse);
-      return record;
-    }
-  };
-
-  // [value]
-  template <>
-  struct pack<Score> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out, const Score& score) const {
-      out.pack_array(1);
-      out.pack(util::Float32{score.getValue()});
-      return out;
-    }
-  };
-
-  template <>
-  struct convert<Score> {
-    const msgpack::object& operator()(const msgpack::object& record, Score& score) const {
-      float value = score.getValue();
-      util::RecordReader(record) >> value;
-      // The score becomes coins; a value that is not a number would spoil them for good.
-      util::requireRecord(std::isfinite(value));
-      score.setValue(value);
-      return record;
-    }
-  };
-
-  template <>
-  struct pack<GameState::Record> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const GameState::Record& state) const {
-      out.pack_array(4);
-      out.pack(state.colorMatrices);
-      out.pack(state.colorArrays);
-      out.pack(state.clocks);
-      out.pack(state.scores);
-      return out;
-    }
-  };
-
-  template <>
-  struct convert<GameState::Record> {
-    const msgpack::object& operator()(const msgpack::object& record,
-                                      GameState::Record& state) const {
-      util::RecordReader(record) >> state.colorMatrices >> state.colorArrays >> state.clocks >>
-          state.scores;
-      util::requireRecord(state.colorMatrices.size() <= 1 && state.colorArrays.size() <= 1 &&
-                          state.clocks.size() <= 1 && state.scores.size() <= 1);
-      return record;
-    }
-  };
-
-  }  // namespace adaptor
-}  // MSGPACK_API_VERSION_NAMESPACE
-}  // namespace msgpack
+}  // namespace util
 
 GameState* GameState::create(const std::string& fileName) {
   return roost::finishCreate(new GameState(fileName), true);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "SaveFile.h"
 #include "Store.h"
 #include "StoreItem.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -15,66 +17,38 @@ constexpr const char* kSource = "Classes/Inventory";
 
 }  // namespace
 
-namespace msgpack {
-MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
-  namespace adaptor {
+namespace util {
 
-  // [key, amount]
-  template <>
-  struct pack<InventoryItem> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const InventoryItem& item) const {
-      out.pack_array(2);
-      out.pack(util::RawString{item.getKey()});
-      out.pack(item.getAmount());
-      return out;
-    }
-  };
+// [key, amount]
+template <>
+struct RecordFields<InventoryItem> {
+  static auto of(const InventoryItem& item) {
+    return std::make_tuple(item.getKey(), item.getAmount());
+  }
+  static bool assign(InventoryItem& item, const std::string& key, int amount) {
+    item = InventoryItem(key, amount);
+    return true;
+  }
+};
 
-  template <>
-  struct convert<InventoryItem> {
-    const msgpack::object& operator()(const msgpack::object& record, InventoryItem& item) const {
-      std::string key = item.getKey();
-      int amount = item.getAmount();
-      util::RecordReader(record) >> key >> amount;
-      item = InventoryItem(key, amount);
-      return record;
-    }
-  };
+template <>
+struct RecordFields<Inventory::Record> {
+  static auto of(const Inventory::Record& inventory) {
+    return std::make_tuple(inventory.money, inventory.items);
+  }
+  static bool assign(Inventory::Record& inventory, float money,
+                     std::map<std::string, InventoryItem>&& items) {
+    // Coins that are not a number would stay so for good.
+    if (!std::isfinite(money)) return false;
+    // The map key is the one that lookups use; the copy inside the entry may be
+    // missing from a short entry, so the map key wins.
+    for (auto& [key, item] : items) item = InventoryItem(key, item.getAmount());
+    inventory = {money, std::move(items)};
+    return true;
+  }
+};
 
-  template <>
-  struct pack<Inventory::Record> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const Inventory::Record& inventory) const {
-      out.pack_array(2);
-      out.pack(util::Float32{inventory.money});
-      util::packRawKeyedMap(out, inventory.items);
-      return out;
-    }
-  };
-
-  template <>
-  struct convert<Inventory::Record> {
-    const msgpack::object& operator()(const msgpack::object& record,
-                                      Inventory::Record& inventory) const {
-      util::requireRecord(record.type == msgpack::type::ARRAY);
-      const uint32_t count = record.via.array.size;
-      if (count > 0) record.via.array.ptr[0].convert(inventory.money);
-      if (count > 1) util::readPairsInto(record.via.array.ptr[1], inventory.items);
-      // Coins that are not a number would stay so for good.
-      util::requireRecord(std::isfinite(inventory.money));
-      // The map key is the one that lookups use; the copy inside the entry may be
-      // missing from a short entry, so the map key wins.
-      for (auto& [key, item] : inventory.items) item = InventoryItem(key, item.getAmount());
-      return record;
-    }
-  };
-
-  }  // namespace adaptor
-}  // MSGPACK_API_VERSION_NAMESPACE
-}  // namespace msgpack
+}  // namespace util
 
 Inventory* Inventory::create(const std::string& name) {
   return roost::finishCreate(new Inventory(name), true);

@@ -1,40 +1,88 @@
 #pragma once
 
-// The byte forms that every save record is built from, on top of msgpack.
+// The msgpack side of the save files: reading and writing one record through the
+// container's pipeline, and the byte forms that every record is built from. Only
+// the sources of the records include it, so that a header which names a record
+// pulls in no msgpack.
+//
+// A record is described once, by a field table: a specialisation of
+// RecordFields that lists its field values in file order (of) and rebuilds the
+// record from them (assign, false when the values break the record's rules).
+// Packing and reading are generic over these tables, so every record is an
+// array of its fields and reads the way msgpack's define-style mapping does:
+// elements in order; a field beyond the array's end keeps its value; extra
+// elements are ignored; anything but an array is a conversion error.
 //
 // The records keep an older msgpack layout than the one the library writes
-// today, so three value kinds go through small adaptor types:
-//  - Float32 / Float64: always the float forms CA / CB. The library's own float
+// today, so floats and strings are packed by hand:
+//  - float / double: always the float forms CA / CB. The library's own float
 //    packing writes a whole-number value (15.0) as an integer.
-//  - RawString: the raw forms A0-BF, DA, DB. The library writes 32 to 255 bytes
-//    with the newer str 8 header (D9), which older readers do not know.
+//  - std::string: the raw forms A0-BF, DA, DB. The library writes 32 to 255
+//    bytes with the newer str 8 header (D9), which older readers do not know.
 // Integers use the library's packing, which picks the shortest form; arrays and
 // maps get fixarray/array 16/array 32 (fixmap/map 16/map 32) headers by count.
+// Maps have raw-string keys, written in ascending byte order (std::string
+// compares bytes as unsigned, the order std::map keeps).
 //
 // Reading is lenient where the old layout allowed it: floats accept integers,
 // strings accept every string and binary header. Anything else that does not fit
-// a record throws msgpack::type_error inside the conversion; util::loadFromFile
+// a record throws msgpack::type_error inside the conversion; loadFromFile
 // catches it and keeps the defaults.
 
 #include <msgpack.hpp>
 
 #include <cstdint>
-#include <cstring>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace util {
 
-struct Float32 {
-  float value;
-};
+using RecordPacker = msgpack::packer<msgpack::sbuffer>;
 
-struct Float64 {
-  double value;
-};
+// Bounds of decoding (see kMaxContainerSize and kMaxNesting).
+msgpack::unpack_limit saveFileLimits();
 
-struct RawString {
-  const std::string& text;
+// Appends the whole file at `path` to the unpacker's buffer. A missing file reads
+// as empty; false only for an I/O error or a file larger than kMaxSaveFileSize.
+bool readFile(msgpack::unpacker& unpacker, const std::string& path);
+
+// The pipeline of every save file. writeRecord packs with `pack`, scrambles and
+// replaces the file; it logs "write failed: %s" (an error) or "save object to
+// file: %s". readRecord reads, unscrambles and hands the file's one object to
+// `convert`; it logs "load object from file: %s", or "read failed: %s" (a
+// warning) or "load failed: %s", after the warning "damaged save file %s:
+// <reason>" when `convert` or the parser threw or the bytes hold no whole
+// record. No file, or an empty one, is no damage.
+bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack);
+bool readRecord(const std::string& path,
+                const std::function<void(const msgpack::object&)>& convert);
+
+// The field table of a record; see above. Each table is specialised in the
+// source of the one class that saves the record, before its first use there; a
+// record saved by two classes would need its table in a header of its own.
+template <class Record>
+struct RecordFields;
+
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(RecordFields<T>::of(std::declval<const T&>()))>>
+    : std::true_type {};
+
+// The assign of a record that is a plain struct of its fields, in file order.
+template <class Record>
+struct PlainRecordFields {
+  template <class... Fields>
+  static bool assign(Record& record, Fields&&... fields) {
+    record = Record{std::forward<Fields>(fields)...};
+    return true;
+  }
 };
 
 // A conversion error unless `valid`: a record that breaks its own rules (counts
@@ -44,116 +92,143 @@ inline void requireRecord(bool valid) {
   if (!valid) throw msgpack::type_error();
 }
 
-// Reads a record array the way msgpack's define-style mapping does: elements in
-// order; a field beyond the array's end keeps its value; extra elements are
-// ignored; anything but an array is a conversion error.
-class RecordReader {
- public:
-  explicit RecordReader(const msgpack::object& record) : record_(record) {
-    requireRecord(record.type == msgpack::type::ARRAY);
-  }
+// Every form a field can take. All are declared before any is defined, since
+// they call each other through the element types.
+void packField(RecordPacker& out, int value);
+// In the smallest form that holds the value, as `int` is: the same bytes for
+// every value that fits 32 bits.
+void packField(RecordPacker& out, int64_t value);
+void packField(RecordPacker& out, float value);
+void packField(RecordPacker& out, double value);
+void packField(RecordPacker& out, const std::string& value);
+template <class T>
+void packField(RecordPacker& out, const std::vector<T>& list);
+template <class T>
+void packField(RecordPacker& out, const std::deque<T>& list);
+template <class Value>
+void packField(RecordPacker& out, const std::map<std::string, Value>& map);
+template <class Record>
+std::enable_if_t<IsRecord<Record>::value> packField(RecordPacker& out, const Record& record);
 
-  template <class T>
-  RecordReader& operator>>(T& field) {
-    if (next_ < record_.via.array.size) record_.via.array.ptr[next_].convert(field);
-    ++next_;
-    return *this;
-  }
-
- private:
-  const msgpack::object& record_;
-  uint32_t next_ = 0;
-};
-
-// The element forms of the settings tables and the inventory map.
-template <class Stream>
-void packValue(msgpack::packer<Stream>& out, int value) {
-  out.pack(value);
-}
-template <class Stream>
-void packValue(msgpack::packer<Stream>& out, double value) {
-  out.pack(Float64{value});
-}
-template <class Stream>
-void packValue(msgpack::packer<Stream>& out, const std::string& value) {
-  out.pack(RawString{value});
-}
-// Records with an adaptor of their own.
-template <class Stream, class Value>
-void packValue(msgpack::packer<Stream>& out, const Value& value) {
-  out.pack(value);
-}
-
-// A map with raw-string keys in ascending byte order (std::string compares bytes
-// as unsigned, the order std::map keeps).
-template <class Stream, class Value>
-void packRawKeyedMap(msgpack::packer<Stream>& out, const std::map<std::string, Value>& map) {
-  out.pack_map(static_cast<uint32_t>(map.size()));
-  for (const auto& [key, value] : map) {
-    out.pack(RawString{key});
-    packValue(out, value);
-  }
-}
-
+// Scalars convert as msgpack converts them; records through their tables.
+template <class T>
+void readField(const msgpack::object& object, T& value);
+template <class T>
+void readField(const msgpack::object& object, std::vector<T>& list);
+template <class T>
+void readField(const msgpack::object& object, std::deque<T>& list);
 // Adds the pairs of a msgpack map to `map`; a pair overwrites a key already
 // there, and a later pair of the same key overwrites an earlier one. The value is
-// converted into the entry it replaces, so a short record keeps that entry's fields.
+// read into the entry it replaces, so a short record keeps that entry's fields.
 template <class Value>
-void readPairsInto(const msgpack::object& object, std::map<std::string, Value>& map) {
+void readField(const msgpack::object& object, std::map<std::string, Value>& map);
+
+template <class List>
+void packList(RecordPacker& out, const List& list) {
+  out.pack_array(static_cast<uint32_t>(list.size()));
+  for (const auto& element : list) packField(out, element);
+}
+
+template <class T>
+void packField(RecordPacker& out, const std::vector<T>& list) {
+  packList(out, list);
+}
+
+template <class T>
+void packField(RecordPacker& out, const std::deque<T>& list) {
+  packList(out, list);
+}
+
+template <class Value>
+void packField(RecordPacker& out, const std::map<std::string, Value>& map) {
+  out.pack_map(static_cast<uint32_t>(map.size()));
+  for (const auto& [key, value] : map) {
+    packField(out, key);
+    packField(out, value);
+  }
+}
+
+template <class Record>
+std::enable_if_t<IsRecord<Record>::value> packField(RecordPacker& out, const Record& record) {
+  const auto fields = RecordFields<Record>::of(record);
+  out.pack_array(static_cast<uint32_t>(std::tuple_size_v<std::decay_t<decltype(fields)>>));
+  std::apply([&out](const auto&... field) { (packField(out, field), ...); }, fields);
+}
+
+template <class Record>
+void readRecordFields(const msgpack::object& object, Record& record) {
+  requireRecord(object.type == msgpack::type::ARRAY);
+  const msgpack::object_array& elements = object.via.array;
+  auto fields = RecordFields<Record>::of(record);
+  std::apply(
+      [&elements](auto&... field) {
+        uint32_t next = 0;
+        ((next < elements.size ? readField(elements.ptr[next], field) : void(), ++next), ...);
+      },
+      fields);
+  requireRecord(std::apply(
+      [&record](auto&... field) {
+        return RecordFields<Record>::assign(record, std::move(field)...);
+      },
+      fields));
+}
+
+template <class T>
+void readField(const msgpack::object& object, T& value) {
+  if constexpr (IsRecord<T>::value) {
+    readRecordFields(object, value);
+  } else {
+    object.convert(value);
+  }
+}
+
+template <class List>
+void readList(const msgpack::object& object, List& list) {
+  requireRecord(object.type == msgpack::type::ARRAY);
+  // The element count is bounded by saveFileLimits().
+  list.resize(object.via.array.size);
+  for (uint32_t i = 0; i < object.via.array.size; ++i) readField(object.via.array.ptr[i], list[i]);
+}
+
+template <class T>
+void readField(const msgpack::object& object, std::vector<T>& list) {
+  readList(object, list);
+}
+
+template <class T>
+void readField(const msgpack::object& object, std::deque<T>& list) {
+  readList(object, list);
+}
+
+template <class Value>
+void readField(const msgpack::object& object, std::map<std::string, Value>& map) {
   requireRecord(object.type == msgpack::type::MAP);
   for (uint32_t i = 0; i < object.via.map.size; ++i) {
     const msgpack::object_kv& pair = object.via.map.ptr[i];
     std::string key;
     pair.key.convert(key);
-    pair.val.convert(map[key]);
+    readField(pair.val, map[key]);
   }
 }
 
+// Writes one record of any type that has a field table. Logs as writeRecord.
+template <class Record>
+bool saveToFile(const Record& record, const std::string& path) {
+  return writeRecord(path, [&record](RecordPacker& out) { packField(out, record); });
+}
+
+// Reads one record into `record`. The file's object is read into a copy of the
+// record, which replaces it only when the whole conversion succeeded, so a
+// damaged file leaves every field as it was. Fields that a short record array
+// does not reach keep their values in the copy too. Returns false, with the log
+// lines of readRecord, when nothing was loaded.
+template <class Record>
+bool loadFromFile(Record& record, const std::string& path) {
+  return readRecord(path, [&record](const msgpack::object& object) {
+    Record loaded(record);
+    readField(object, loaded);
+    record = std::move(loaded);
+  });
+}
+
 }  // namespace util
-
-namespace msgpack {
-MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
-  namespace adaptor {
-
-  template <>
-  struct pack<util::Float32> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const util::Float32& number) const {
-      uint32_t bits = 0;
-      std::memcpy(&bits, &number.value, sizeof bits);
-      const char bytes[5] = {static_cast<char>(0xCA), static_cast<char>(bits >> 24),
-                             static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
-                             static_cast<char>(bits)};
-      // The packer's one way to append bytes of our own choosing.
-      return out.pack_v4raw_body(bytes, sizeof bytes);
-    }
-  };
-
-  template <>
-  struct pack<util::Float64> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const util::Float64& number) const {
-      uint64_t bits = 0;
-      std::memcpy(&bits, &number.value, sizeof bits);
-      char bytes[9] = {static_cast<char>(0xCB)};
-      for (int i = 0; i < 8; ++i) bytes[1 + i] = static_cast<char>(bits >> (56 - 8 * i));
-      return out.pack_v4raw_body(bytes, sizeof bytes);
-    }
-  };
-
-  template <>
-  struct pack<util::RawString> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const util::RawString& raw) const {
-      const auto length = static_cast<uint32_t>(raw.text.size());
-      out.pack_v4raw(length);
-      return out.pack_v4raw_body(raw.text.data(), length);
-    }
-  };
-
-  }  // namespace adaptor
-}  // MSGPACK_API_VERSION_NAMESPACE
-}  // namespace msgpack

@@ -1,84 +1,44 @@
 #include "ScoreHistory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
 
-namespace msgpack {
-MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
-  namespace adaptor {
+namespace util {
 
-  // [seconds]
-  template <>
-  struct pack<util::Date> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const util::Date& date) const {
-      out.pack_array(1);
-      out.pack(date.getSeconds());
-      return out;
-    }
-  };
+// [seconds]
+template <>
+struct RecordFields<Date> {
+  static auto of(const Date& date) { return std::make_tuple(date.getSeconds()); }
+  static bool assign(Date& date, int64_t seconds) {
+    date = Date(seconds);
+    return true;
+  }
+};
 
-  template <>
-  struct convert<util::Date> {
-    const msgpack::object& operator()(const msgpack::object& record, util::Date& date) const {
-      int64_t seconds = date.getSeconds();
-      util::RecordReader(record) >> seconds;
-      date = util::Date(seconds);
-      return record;
-    }
-  };
+// [value, date]
+template <>
+struct RecordFields<ScoreHistoryItem> {
+  static auto of(const ScoreHistoryItem& item) {
+    return std::make_tuple(item.getValue(), item.getDate());
+  }
+  static bool assign(ScoreHistoryItem& item, int value, Date date) {
+    item = ScoreHistoryItem(value, date);
+    return true;
+  }
+};
 
-  // [value, date]
-  template <>
-  struct pack<ScoreHistoryItem> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const ScoreHistoryItem& item) const {
-      out.pack_array(2);
-      out.pack(item.getValue());
-      out.pack(item.getDate());
-      return out;
-    }
-  };
+template <>
+struct RecordFields<ScoreHistory::Record> : PlainRecordFields<ScoreHistory::Record> {
+  static auto of(const ScoreHistory::Record& history) {
+    return std::make_tuple(history.sizeLimit, history.scoreList);
+  }
+};
 
-  template <>
-  struct convert<ScoreHistoryItem> {
-    const msgpack::object& operator()(const msgpack::object& record, ScoreHistoryItem& item) const {
-      int value = item.getValue();
-      util::Date date = item.getDate();
-      util::RecordReader(record) >> value >> date;
-      item = ScoreHistoryItem(value, date);
-      return record;
-    }
-  };
-
-  template <>
-  struct pack<ScoreHistory::Record> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const ScoreHistory::Record& history) const {
-      out.pack_array(2);
-      out.pack(history.sizeLimit);
-      out.pack(history.scoreList);
-      return out;
-    }
-  };
-
-  template <>
-  struct convert<ScoreHistory::Record> {
-    const msgpack::object& operator()(const msgpack::object& record,
-                                      ScoreHistory::Record& history) const {
-      util::RecordReader(record) >> history.sizeLimit >> history.scoreList;
-      return record;
-    }
-  };
-
-  }  // namespace adaptor
-}  // MSGPACK_API_VERSION_NAMESPACE
-}  // namespace msgpack
+}  // namespace util
 
 ScoreHistory* ScoreHistory::create(const std::string& key) {
   return roost::finishCreate(new ScoreHistory(key), true);

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <fstream>
 
+#include "SaveFile.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 
 namespace util {
@@ -78,6 +81,64 @@ bool replaceFileContent(const std::string& path, const char* data, size_t size) 
   if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
   ::unlink(temporary.c_str());
   return false;
+}
+
+bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack) {
+  bool written = false;
+  try {
+    msgpack::sbuffer buffer(kEncodeBufferSize);
+    RecordPacker packer(buffer);
+    pack(packer);
+    xorBuffer(buffer.data(), static_cast<int>(buffer.size()));
+    written = replaceFileContent(path, buffer.data(), buffer.size());
+  } catch (const std::exception& error) {
+    // Only running out of memory gets here: packing our records cannot fail otherwise.
+    roost::logError("cannot encode %s: %s", path.c_str(), error.what());
+  }
+  if (!written) {
+    roost::logError("write failed: %s", path.c_str());
+    return false;
+  }
+  roost::log("save object to file: %s", path.c_str());
+  return true;
+}
+
+namespace {
+
+bool loadFailed(const std::string& path, const char* damage) {
+  if (damage) roost::logWarning("damaged save file %s: %s", path.c_str(), damage);
+  roost::log("load failed: %s", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool readRecord(const std::string& path,
+                const std::function<void(const msgpack::object&)>& convert) {
+  try {
+    msgpack::unpacker unpacker(nullptr, nullptr, kDecodeBufferSize, saveFileLimits());
+    if (!readFile(unpacker, path)) {
+      roost::logWarning("read failed: %s", path.c_str());
+      return false;
+    }
+    xorBuffer(unpacker.nonparsed_buffer(), static_cast<int>(unpacker.nonparsed_size()));
+    // No file (the first start) or an empty one is no damage; bytes that hold
+    // no whole record are.
+    const bool anyBytes = unpacker.nonparsed_size() > 0;
+    msgpack::object_handle handle;
+    if (!unpacker.next(handle)) {
+      return loadFailed(path, anyBytes ? "the record is cut short" : nullptr);
+    }
+    convert(handle.get());
+  } catch (const msgpack::type_error&) {
+    return loadFailed(path, "a record does not fit its type");
+  } catch (const std::exception& error) {
+    // msgpack reports malformed bytes and containers beyond the limits by
+    // exceptions too; no exception leaves loading.
+    return loadFailed(path, error.what());
+  }
+  roost::log("load object from file: %s", path.c_str());
+  return true;
 }
 
 Storage::Storage(const std::string& fileName) : path_(getWritablePath(fileName)) {}

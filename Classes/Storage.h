@@ -1,14 +1,9 @@
 #pragma once
 
-#include <msgpack.hpp>
-
 #include <cstddef>
-#include <exception>
 #include <string>
-#include <utility>
 
 #include "FileUtil.h"
-#include "engine/base/Log.h"
 #include "engine/base/Object.h"
 
 namespace util {
@@ -35,7 +30,6 @@ constexpr size_t kMaxSaveFileSize = size_t{1} << 20;
 // not load back.
 constexpr size_t kMaxContainerSize = 4096;
 constexpr size_t kMaxNesting = 8;
-msgpack::unpack_limit saveFileLimits();
 
 // XORs each byte with kScrambleKey in place; applying it twice restores the data.
 void xorBuffer(char* buffer, int length);
@@ -43,10 +37,6 @@ void xorBuffer(char* buffer, int length);
 std::string getWritablePath(const std::string& name);
 // True when the system removed the file.
 bool removeFile(const std::string& path);
-
-// Appends the whole file at `path` to the unpacker's buffer. A missing file reads
-// as empty; false only for an I/O error or a file larger than kMaxSaveFileSize.
-bool readFile(msgpack::unpacker& unpacker, const std::string& path);
 
 // Where the new content of `path` is written before it replaces the file.
 std::string temporaryPathFor(const std::string& path);
@@ -56,78 +46,11 @@ std::string temporaryPathFor(const std::string& path);
 // file behind (unless the temporary path is taken by something that is no file).
 bool replaceFileContent(const std::string& path, const char* data, size_t size);
 
-// Writes one record of any type that msgpack can pack (see SaveFile.h for the
-// adaptors of the game's records). Logs "write failed: %s" or
-// "save object to file: %s" with the path.
-template <class Record>
-bool saveToFile(const Record& record, const std::string& path) {
-  bool written = false;
-  try {
-    msgpack::sbuffer buffer(kEncodeBufferSize);
-    msgpack::packer<msgpack::sbuffer> packer(buffer);
-    packer.pack(record);
-    xorBuffer(buffer.data(), static_cast<int>(buffer.size()));
-    written = replaceFileContent(path, buffer.data(), buffer.size());
-  } catch (const std::exception& error) {
-    // Only running out of memory gets here: packing our records cannot fail otherwise.
-    roost::logError("cannot encode %s: %s", path.c_str(), error.what());
-  }
-  if (!written) {
-    roost::logError("write failed: %s", path.c_str());
-    return false;
-  }
-  roost::log("save object to file: %s", path.c_str());
-  return true;
-}
-
-// Reads one record into `record`. The file's object is converted into a copy of
-// the record, which replaces it only when the whole conversion succeeded, so a
-// damaged file leaves every field as it was. Fields that a short record array
-// does not reach keep their values in the copy too. Returns false, with
-// "read failed: %s" or "load failed: %s", when nothing was loaded; a file that
-// is there but damaged is also reported as a warning.
-template <class Record>
-bool loadFromFile(Record& record, const std::string& path) {
-  try {
-    msgpack::unpacker unpacker(nullptr, nullptr, kDecodeBufferSize, saveFileLimits());
-    if (!readFile(unpacker, path)) {
-      roost::logWarning("read failed: %s", path.c_str());
-      return false;
-    }
-    xorBuffer(unpacker.nonparsed_buffer(), static_cast<int>(unpacker.nonparsed_size()));
-    // No file (the first start) or an empty one is no damage; bytes that hold
-    // no whole record are.
-    const bool anyBytes = unpacker.nonparsed_size() > 0;
-    msgpack::object_handle handle;
-    if (!unpacker.next(handle)) {
-      if (anyBytes) {
-        roost::logWarning("damaged save file %s: the record is cut short", path.c_str());
-      }
-      roost::log("load failed: %s", path.c_str());
-      return false;
-    }
-    Record loaded(record);
-    handle.get().convert(loaded);
-    record = std::move(loaded);
-  } catch (const msgpack::type_error&) {
-    roost::logWarning("damaged save file %s: a record does not fit its type", path.c_str());
-    roost::log("load failed: %s", path.c_str());
-    return false;
-  } catch (const std::exception& error) {
-    // msgpack reports malformed bytes and containers beyond the limits by
-    // exceptions too; no exception leaves loading.
-    roost::logWarning("damaged save file %s: %s", path.c_str(), error.what());
-    roost::log("load failed: %s", path.c_str());
-    return false;
-  }
-  roost::log("load object from file: %s", path.c_str());
-  return true;
-}
-
 // An engine object bound to one save file in the writable directory. A subclass
-// gives its record and defaults: it implements saveToFile()/loadFromFile() with
-// the templates above and calls its own loadFromFile() as the last step of its
-// constructor.
+// gives its record, with the record's field table in its source, and defaults:
+// it implements saveToFile()/loadFromFile() with util::saveToFile and
+// util::loadFromFile (SaveFile.h) and calls its own loadFromFile() as the last
+// step of its constructor.
 class Storage : public roost::Object {
  public:
   ~Storage() override = default;

@@ -1,43 +1,17 @@
 #include "UserDefault.h"
 
+#include <tuple>
+
 #include "SaveFile.h"
 
-namespace msgpack {
-MSGPACK_API_VERSION_NAMESPACE(MSGPACK_DEFAULT_API_NS) {
-  namespace adaptor {
-
-  template <>
-  struct pack<util::UserDefault::Tables> {
-    template <class Stream>
-    msgpack::packer<Stream>& operator()(msgpack::packer<Stream>& out,
-                                        const util::UserDefault::Tables& tables) const {
-      out.pack_array(3);
-      util::packRawKeyedMap(out, tables.integerTable);
-      util::packRawKeyedMap(out, tables.doubleTable);
-      util::packRawKeyedMap(out, tables.stringTable);
-      return out;
-    }
-  };
-
-  template <>
-  struct convert<util::UserDefault::Tables> {
-    const msgpack::object& operator()(const msgpack::object& record,
-                                      util::UserDefault::Tables& tables) const {
-      // Each table is read into what is there, pair by pair, not replaced.
-      util::requireRecord(record.type == msgpack::type::ARRAY);
-      const uint32_t count = record.via.array.size;
-      if (count > 0) util::readPairsInto(record.via.array.ptr[0], tables.integerTable);
-      if (count > 1) util::readPairsInto(record.via.array.ptr[1], tables.doubleTable);
-      if (count > 2) util::readPairsInto(record.via.array.ptr[2], tables.stringTable);
-      return record;
-    }
-  };
-
-  }  // namespace adaptor
-}  // MSGPACK_API_VERSION_NAMESPACE
-}  // namespace msgpack
-
 namespace util {
+
+template <>
+struct RecordFields<UserDefault::Tables> : PlainRecordFields<UserDefault::Tables> {
+  static auto of(const UserDefault::Tables& tables) {
+    return std::make_tuple(tables.integerTable, tables.doubleTable, tables.stringTable);
+  }
+};
 
 UserDefault* UserDefault::create(const std::string& fileName) {
   return roost::finishCreate(new UserDefault(fileName), true);

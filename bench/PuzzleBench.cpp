@@ -7,28 +7,18 @@
 #include <vector>
 
 #include "AdjacencyMode.h"
-#include "Color.h"
 #include "Matrixi.h"
 #include "MoveChecker.h"
 #include "ObjectArray.h"
 #include "OmniColorModeDecorator.h"
+#include "PuzzleTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 
 namespace {
 
-// Rows from the top (y = 6) down: '.' empty, 'o' 'g' 'b' 'p' colours, '*' omni.
-Matrixi* boardFromRows(const std::vector<std::string>& rows) {
-  const std::string symbols = "ogbp*";
-  int height = static_cast<int>(rows.size());
-  int width = static_cast<int>(rows[0].size());
-  Matrixi* board = Matrixi::create(width, height, kEmptyCell);
-  for (int row = 0; row < height; ++row) {
-    for (int x = 0; x < width; ++x) {
-      char symbol = rows[row][x];
-      int color = symbol == '.' ? kEmptyCell : static_cast<int>(symbols.find(symbol));
-      board->setValue(color, x, height - 1 - row);
-    }
-  }
+// A board drawn as the tests draw them, kept for the whole benchmark.
+Matrixi* keptBoard(const std::vector<std::string>& rows) {
+  Matrixi* board = puzzle_test::boardFromRows(rows);
   board->retain();
   return board;
 }
@@ -60,7 +50,7 @@ const std::vector<std::string> kPocketBoard = {
 };
 
 void BM_OmniEliminationPaths(benchmark::State& state) {
-  Matrixi* board = boardFromRows(kFullBoardWithOmni);
+  Matrixi* board = keptBoard(kFullBoardWithOmni);
   OmniColorModeDecorator* rule = OmniColorModeDecorator::create(AdjacencyMode::create(6, board));
   rule->retain();
   size_t pathCount = 0;
@@ -77,7 +67,7 @@ void BM_OmniEliminationPaths(benchmark::State& state) {
 BENCHMARK(BM_OmniEliminationPaths);
 
 void BM_CheckMatrixWithMoveFoundLast(benchmark::State& state) {
-  Matrixi* board = boardFromRows(kPocketBoard);
+  Matrixi* board = keptBoard(kPocketBoard);
   for (auto _ : state) {
     // The scratch copy is part of every question: a found chain stays marked.
     Matrixi scratch(*board);

@@ -17,11 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "Arrayi.h"
 #include "AutoPlayer.h"
 #include "BatchNodeCache.h"
+#include "BoardTestSupport.h"
 #include "Clock.h"
-#include "Color.h"
 #include "GOBoard.h"
 #include "GOButton.h"
 #include "GOButtonWithLabel.h"
@@ -32,10 +31,10 @@
 #include "GameScene.h"
 #include "GameSetting.h"
 #include "Globals.h"
-#include "Matrixi.h"
 #include "MenuLayer.h"
 #include "MenuScene.h"
 #include "ParticleSystemCache.h"
+#include "PuzzleTestSupport.h"
 #include "StoreLayer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/host/HeadlessHost.h"
@@ -105,16 +104,11 @@ class RoundSession : public BenchSession {
   // Two orange birds at the bottom left and four more laid beside them.
   void layGroupOfSix() {
     GameLayer* round = layer();
-    GOBoard* board = round->getBoard();
-    Matrixi* colors = Matrixi::create(7, 7, kEmptyCell);
-    colors->setValue(0, 0, 0);
-    colors->setValue(0, 1, 0);
-    board->setColorMatrix(colors);
+    round->getBoard()->setColorMatrix(puzzle_test::boardFromRows(
+        {".......", ".......", ".......", ".......", ".......", ".......", "oo....."}));
     round->initEliminationMode();
-    round->getString()->setColorArray(Arrayi::create(4, 0));
-    host.touchDown(1, board->birdPositionAtIndex(2, 0));
-    for (int x = 3; x <= 5; ++x) host.touchMove(1, board->birdPositionAtIndex(x, 0));
-    host.touchUp(1, board->birdPositionAtIndex(5, 0));
+    round->getString()->setColorArray(puzzle_test::colorsFromSymbols("oooo"));
+    board_test::slideOver(host, round->getBoard(), {{2, 0}, {3, 0}, {4, 0}, {5, 0}});
   }
 };
 

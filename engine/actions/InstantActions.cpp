@@ -40,7 +40,7 @@ CallFunc* CallFunc::create(std::function<void()> function) {
 void CallFunc::update(float /*progress*/) {
   // A copy, so that the function survives if the call frees this action.
   const std::function<void()> function = function_;
-  function();
+  if (function) function();
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {

@@ -40,11 +40,17 @@ class CallFunc : public ActionInstant {
   static CallFunc* create(std::function<void()> function);
   CallFunc* copy() const override { return new CallFunc(*this); }
   CallFunc* reverse() const override { return create(function_); }
+  // Calls the function; a subclass's empty function calls nothing.
   void update(float progress) override;
 
- private:
-  explicit CallFunc(std::function<void()> function) : function_(std::move(function)) {}
+ protected:
+  explicit CallFunc(std::function<void()> function = nullptr) : function_(std::move(function)) {}
   CallFunc(const CallFunc&) = default;
+
+  const std::function<void()>& getFunction() const { return function_; }
+  void setFunction(std::function<void()> function) { function_ = std::move(function); }
+
+ private:
   std::function<void()> function_;
 };
 

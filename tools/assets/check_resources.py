@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Checks a Resources/ folder against what the game asks for: every sheet
-frame, picture, emitter, font, sound effect and text key, in both languages.
+"""Checks a Resources/ folder against every name that the code loads from it
+(tools/assets/required.py): sheet frames, pictures, emitters, fonts, sound
+effects and text keys, in both languages.
 
     tools/assets/check_resources.py [RESOURCES_DIR]
 """

@@ -1,5 +1,6 @@
-"""The game's fonts: free fonts from Debian packages under the file names the
-game asks for, with their licences beside them.
+"""The game's fonts: free fonts from Debian packages, each copied to the file
+name that the code loads (Comic Neue Bold becomes "Fonts/Unkempt.ttf"), with
+their licences beside them.
 
 The Chinese font is cut down to the characters of our Chinese texts plus
 ASCII. Its licence (SIL OFL 1.1) reserves the upstream family name for
@@ -13,7 +14,7 @@ import subprocess
 from fontTools import subset as ft_subset
 from fontTools.ttLib import TTFont
 
-# game file -> (Debian package, file in the package, what it is used as)
+# file under Resources/ -> (Debian package, file in the package, what it is used as)
 FONT_SOURCES = {
     "Fonts/LilitaOne.ttf": ("fonts-cantarell", "Cantarell-ExtraBold.otf", "chunky labels: clock, round-over panel"),
     "Fonts/Unkempt.ttf": ("fonts-comic-neue", "ComicNeue-Bold.otf", "casual text of menus, store, panels"),
@@ -96,11 +97,11 @@ def write_fonts(out_dir, chinese_text):
     licences = os.path.join(out_dir, "Fonts", "LICENSES")
     os.makedirs(licences, exist_ok=True)
     ascii_text = "".join(chr(c) for c in range(0x20, 0x7F))
-    for game_file, (package, filename, _) in FONT_SOURCES.items():
+    for font_file, (package, filename, _) in FONT_SOURCES.items():
         source = find(package, filename)
-        target = os.path.join(out_dir, game_file)
-        if game_file in SUBSET_FONTS:
-            make_subset(source, target, ascii_text + chinese_text, SUBSET_FONTS[game_file])
+        target = os.path.join(out_dir, font_file)
+        if font_file in SUBSET_FONTS:
+            make_subset(source, target, ascii_text + chinese_text, SUBSET_FONTS[font_file])
         else:
             shutil.copyfile(source, target)
         shutil.copyfile(find(package, "copyright"), os.path.join(licences, f"{package}.txt"))
@@ -112,18 +113,18 @@ def fonts_note():
     lines = [
         "# Fonts",
         "",
-        "Each font file is a free font from a Debian package, stored under the",
-        "file name the game asks for. The licence of each package is the file",
+        "Each font file is a free font from a Debian package, copied to the",
+        "file name that the code loads. The licence of each package is the file",
         "named after the package in this folder.",
         "",
-        "| game file | font | Debian package | used for |",
+        "| file | font | Debian package | used for |",
         "|---|---|---|---|",
     ]
-    for game_file, (package, filename, use) in FONT_SOURCES.items():
+    for font_file, (package, filename, use) in FONT_SOURCES.items():
         font = filename.rsplit(".", 1)[0]
-        if game_file in SUBSET_FONTS:
-            font += f", cut down to the characters of the Chinese texts plus ASCII and renamed \"{SUBSET_FONTS[game_file]}\""
-        lines.append(f"| {os.path.basename(game_file)} | {font} | {package} | {use} |")
+        if font_file in SUBSET_FONTS:
+            font += f", cut down to the characters of the Chinese texts plus ASCII and renamed \"{SUBSET_FONTS[font_file]}\""
+        lines.append(f"| {os.path.basename(font_file)} | {font} | {package} | {use} |")
     lines += [
         "",
         "The lettering drawn into pictures (titles, ready, go) uses Leckerli One",

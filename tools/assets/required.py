@@ -1,4 +1,4 @@
-"""Every asset name the game asks for, in one place.
+"""Every asset name that the code loads, in one place.
 
 The generator makes these and the resource check verifies them. When the game
 starts to use a new file, frame, effect or text key, add it here first.

@@ -110,7 +110,7 @@ TEST_F(ActionManagerTest, RemoveSelfFreesTheNodeInTheMiddleOfAFrame) {
   };
   Node* bystander = runningNode();
   Node* doomed = Counted::create(&alive);
-  root()->addChild(doomed);
+  root->addChild(doomed);
   std::vector<int> fired;
   doomed->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create()}));
   doomed->runAction(Sequence::create({DelayTime::create(0.2f), recordFrame(&fired)}));

@@ -6,28 +6,19 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/node/Node.h"
-#include "support/FrameStepper.h"
+#include "support/RunningRootTest.h"
 
 namespace roost::testing {
 
 // Shared set-up of the action tests: a running root, nodes on it, and recorders
 // of the frames at which callbacks run.
-class ActionTest : public FrameTest {
+class ActionTest : public RunningRootTest {
  protected:
-  void TearDown() override {
-    root_ = nullptr;
-    FrameTest::TearDown();
-  }
-
   // A running node (a child of the running root).
   template <class T = Node>
   T* runningNode() {
-    if (!root_) {
-      root_ = Node::create();
-      root_->onEnter();
-    }
     T* node = T::create();
-    root_->addChild(node);
+    root->addChild(node);
     return node;
   }
 
@@ -47,11 +38,6 @@ class ActionTest : public FrameTest {
     }
     return -1;
   }
-
-  Node* root() const { return root_.get(); }
-
- private:
-  RefPtr<Node> root_;
 };
 
 }  // namespace roost::testing

@@ -6,7 +6,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/RotateActions.h"
 #include "engine/node/Node.h"
-#include "support/FrameStepper.h"
+#include "support/RunningRootTest.h"
 
 namespace roost {
 namespace {
@@ -63,12 +63,7 @@ class PausableNode : public Node {
   bool paused_ = false;
 };
 
-// A running root (a stand-in for the scene on screen).
-RefPtr<Node> runningRoot() {
-  RefPtr<Node> root = Node::create();
-  root->onEnter();
-  return root;
-}
+using testing::runningRoot;
 
 // A node that moves 60 points right in 1 s and counts the fires of a 0.5 s timer.
 Node* movingNode(int* fires) {

@@ -3,26 +3,14 @@
 #include <string>
 
 #include "engine/particles/ParticleSystem.h"
-#include "support/FrameStepper.h"
+#include "support/RunningRootTest.h"
 #include "support/TempDir.h"
 
 namespace roost {
 namespace {
 
-class ParticleSystemTest : public testing::FrameTest {
+class ParticleSystemTest : public testing::RunningRootTest {
  protected:
-  void SetUp() override {
-    root = Node::create();
-    root->retain();
-    root->onEnter();
-  }
-  void TearDown() override {
-    root->onExit();
-    root->cleanup();
-    root->release();
-    FrameTest::TearDown();
-  }
-
   // Ten particles a second for ever, each living a second, flying right.
   static ParticleSystem* steadyStream() {
     EmitterConfig config;
@@ -33,8 +21,6 @@ class ParticleSystemTest : public testing::FrameTest {
     system->setRandomSource([] { return 0.5f; });
     return system;
   }
-
-  Node* root = nullptr;
 };
 
 TEST_F(ParticleSystemTest, RunsOnlyWhileItIsRunning) {

@@ -6,12 +6,12 @@
 #include "engine/actions/FadeActions.h"
 #include "engine/node/ColorNode.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "support/FrameStepper.h"
+#include "support/RunningRootTest.h"
 
 namespace roost {
 namespace {
 
-class MenuItemSpriteTest : public testing::FrameTest {
+class MenuItemSpriteTest : public testing::RunningRootTest {
  protected:
   static ColorNode* image(float width, float height) {
     ColorNode* node = ColorNode::create();
@@ -82,16 +82,12 @@ TEST_F(MenuItemSpriteTest, ColourAndOpacityReachEveryImageThatHasThem) {
   EXPECT_EQ(selected->getColor(), Color3B({126, 126, 126}));
   EXPECT_EQ(item->getColor(), Color3B({126, 126, 126}));
 
-  Node* parent = Node::create();
-  parent->addChild(item);
-  parent->onEnter();
+  root->addChild(item);
   item->runAction(FadeTo::create(0.5f, 0));
   frames.step(30);
   EXPECT_EQ(item->getOpacity(), 0) << "a fade of the item";
   EXPECT_EQ(normal->getOpacity(), 0) << "fades the images";
   EXPECT_EQ(selected->getOpacity(), 0);
-  parent->onExit();
-  parent->cleanup();
 }
 
 TEST_F(MenuItemSpriteTest, ReplacingAnImageSwapsTheChild) {

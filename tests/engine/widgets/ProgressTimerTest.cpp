@@ -7,12 +7,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "support/FrameStepper.h"
+#include "support/RunningRootTest.h"
 
 namespace roost {
 namespace {
 
-class ProgressTimerTest : public testing::FrameTest {
+class ProgressTimerTest : public testing::RunningRootTest {
  protected:
   // A 40 × 20 picture: the fan's centre is (20, 10).
   ProgressTimer* timer() {
@@ -92,17 +92,13 @@ TEST_F(ProgressTimerTest, PercentagesAreClampedAndProgressActionsDriveThem) {
   progress->setPercentage(-3);
   EXPECT_EQ(progress->getPercentage(), 0);
 
-  Node* root = Node::create();
   root->addChild(progress);
-  root->onEnter();
   progress->runAction(ProgressFromTo::create(1, 100, 0));
   frames.step(15);
   EXPECT_NEAR(progress->getPercentage(), 75, 0.5);
   frames.step(60);
   EXPECT_EQ(progress->getPercentage(), 0);
   EXPECT_TRUE(progress->fanVertices().empty());
-  root->onExit();
-  root->cleanup();
 }
 
 TEST_F(ProgressTimerTest, ASpriteIsRequired) {

@@ -1,7 +1,7 @@
 #include "BoardTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "Arrayi.h"
 #include "BatchNodeCache.h"
@@ -34,8 +34,6 @@
 namespace board_test {
 
 namespace {
-
-constexpr char kSymbols[] = "ogbp*";
 
 std::vector<std::string>& savedRoots() {
   static std::vector<std::string> roots;
@@ -77,6 +75,11 @@ void ResourceTest::emptyCaches() {
   ParticleSystemCache::sharedInstance()->clear();
 }
 
+size_t ResourceTest::timesPlayed(const std::string& path) const {
+  const std::vector<std::string> played = audio->pathsOf(roost::AudioOperation::PlayEffect);
+  return static_cast<size_t>(std::count(played.begin(), played.end(), path));
+}
+
 void ResourceTest::TearDown() {
   roost::Director::current()->purge();
   emptyCaches();
@@ -106,6 +109,12 @@ void BoardTest::TearDown() {
   ResourceTest::TearDown();
 }
 
+void BoardTest::advanceTo(float seconds) {
+  const auto target = static_cast<uint64_t>(seconds / host.getFrameInterval() + 0.5f);
+  const uint64_t done = host.getFramesRun() - start_;
+  if (target > done) host.advanceFrames(static_cast<int>(target - done));
+}
+
 GOBoard* BoardTest::makeBoard(const Rows& rows) {
   GOBoard* board = keep(GOBoard::create(7, 7));
   board->setPosition(245, 0.5f);
@@ -117,14 +126,7 @@ GOBoard* BoardTest::makeBoard(const Rows& rows) {
 GOString* BoardTest::makeString(int length, const std::string& colors) {
   GOString* string = keep(GOString::create(length));
   string->setPosition(171, 218);
-  if (!colors.empty()) {
-    Arrayi* array = Arrayi::create(length, kEmptyCell);
-    for (int i = 0; i < length && i < static_cast<int>(colors.size()); ++i) {
-      const char* symbol = std::strchr(kSymbols, colors[static_cast<size_t>(i)]);
-      array->setValue(symbol ? static_cast<int>(symbol - kSymbols) : kEmptyCell, i);
-    }
-    string->setColorArray(array);
-  }
+  if (!colors.empty()) string->setColorArray(puzzle_test::colorsFromSymbols(colors, length));
   return string;
 }
 
@@ -136,7 +138,7 @@ char shownSymbol(const GOBird* bird) {
   for (int color = 0; color < kColorCount; ++color) {
     const roost::SpriteFrame* frame =
         roost::SpriteFrameCache::current().spriteFrameByName(GOBird::frameNameOfColor(color));
-    if (sprite->isFrameDisplayed(frame)) return kSymbols[color];
+    if (sprite->isFrameDisplayed(frame)) return puzzle_test::symbolOfColor(color);
   }
   return '?';
 }
@@ -176,11 +178,23 @@ std::string shownString(const GOString* string) {
 std::string stringColors(const GOString* string) {
   std::string colors;
   const Arrayi* array = string->getColorArray();
-  for (int i = 0; i < array->getSize(); ++i) {
-    const int color = array->valueAt(i);
-    colors += color >= 0 && color < kColorCount ? kSymbols[color] : '.';
-  }
+  for (int i = 0; i < array->getSize(); ++i)
+    colors += puzzle_test::symbolOfColor(array->valueAt(i));
   return colors;
+}
+
+void drawOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells) {
+  if (cells.empty()) return;
+  host.touchDown(1, board->birdPositionAtIndex(cells.front().first, cells.front().second));
+  for (size_t k = 1; k < cells.size(); ++k) {
+    host.touchMove(1, board->birdPositionAtIndex(cells[k].first, cells[k].second));
+  }
+}
+
+void slideOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells) {
+  if (cells.empty()) return;
+  drawOver(host, board, cells);
+  host.touchUp(1, board->birdPositionAtIndex(cells.back().first, cells.back().second));
 }
 
 ObjectArray* pathOf(const Cells& cells) {

@@ -48,6 +48,8 @@ class ResourceTest : public roost::testing::EngineTest {
 
   // Empties both caches, as a fresh process would have them.
   static void emptyCaches();
+  // How often the effect `path` was played so far.
+  size_t timesPlayed(const std::string& path) const;
 
   roost::testing::TempDir dir;
   roost::RecordingAudioEngine* audio = nullptr;
@@ -81,6 +83,10 @@ class BoardTest : public ResourceTest {
   void advanceFrames(int frames) { host.advanceFrames(frames); }
   // Long enough for every bird animation to end.
   void settle() { host.advanceTime(0.5f); }
+  // Marks the moment that advanceTo() counts from: when the piece under test was made.
+  void markStart() { start_ = host.getFramesRun(); }
+  // Runs frames until `seconds` have passed since markStart().
+  void advanceTo(float seconds);
 
   roost::HeadlessHost host;
   roost::Scene* scene = nullptr;
@@ -88,6 +94,7 @@ class BoardTest : public ResourceTest {
 
  private:
   std::vector<roost::Object*> kept_;
+  uint64_t start_ = 0;
 };
 
 // The birds as they are shown: '.' for a hidden bird, else the symbol of the
@@ -98,6 +105,10 @@ Rows shownBoard(const GOBoard* board);
 std::string shownString(const GOString* string);
 // The string's colours as symbols, the full length.
 std::string stringColors(const GOString* string);
+// A finger down on the first cell and over the others in turn, left down on the last.
+void drawOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells);
+// drawOver(), then the finger up on the last cell.
+void slideOver(roost::HeadlessHost& host, const GOBoard* board, const Cells& cells);
 // A path of new cells, in order.
 ObjectArray* pathOf(const Cells& cells);
 

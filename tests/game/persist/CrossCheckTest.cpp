@@ -1,7 +1,6 @@
 // The files the game writes, decoded by a second msgpack implementation.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "Arrayi.h"
@@ -22,32 +21,14 @@ namespace {
 class CrossCheckTest : public persist_test::PersistTest {
  protected:
   void SetUp() override {
-    if (std::string(PERCH_PYTHON3).empty()) {
+    if (!persist_test::hasSecondDecoder()) {
       GTEST_SKIP() << "no python3 with the msgpack module was found when the build was configured";
     }
   }
 
   // The JSON that the second decoder prints for the save file `name`.
   std::string decoded(const std::string& name) const {
-    const std::string command = quoted(PERCH_PYTHON3) + " " + quoted(PERCH_SAVE_DECODER) + " " +
-                                std::to_string(util::kScrambleKey) + " " + quoted(file(name)) +
-                                " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return "cannot run " + command;
-    std::string output;
-    char chunk[4096];
-    size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, count);
-    const int status = ::pclose(pipe);
-    if (!output.empty() && output.back() == '\n') output.pop_back();
-    if (status != 0) return "decoder failed: " + output;
-    return output;
-  }
-
-  static std::string quoted(const std::string& text) {
-    std::string result = "'";
-    for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
+    return persist_test::decodedSaveFile(file(name));
   }
 };
 

@@ -1,13 +1,12 @@
 #include "PersistTestSupport.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "Date.h"
 #include "Globals.h"
-#include "Inventory.h"
-#include "Storage.h"
 #include "engine/base/Log.h"
 
 namespace persist_test {
@@ -17,16 +16,46 @@ std::string fileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
 }
 
+std::string scrambled(std::string bytes) {
+  for (char& byte : bytes) byte = static_cast<char>(byte ^ kSaveFileKey);
+  return bytes;
+}
+
 std::string plainRecord(const std::string& path) {
-  std::string data = fileBytes(path);
-  util::xorBuffer(data.data(), static_cast<int>(data.size()));
-  return data;
+  return scrambled(fileBytes(path));
 }
 
 void writePlainRecord(const std::string& path, const std::string& plain) {
-  std::string data = plain;
-  util::xorBuffer(data.data(), static_cast<int>(data.size()));
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << scrambled(plain);
+}
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return result + "'";
+}
+
+}  // namespace
+
+bool hasSecondDecoder() {
+  return !std::string(PERCH_PYTHON3).empty();
+}
+
+std::string decodedSaveFile(const std::string& path) {
+  const std::string command = quoted(PERCH_PYTHON3) + " " + quoted(PERCH_SAVE_DECODER) + " " +
+                              std::to_string(kSaveFileKey) + " " + quoted(path) + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return "cannot run " + command;
+  std::string output;
+  char chunk[4096];
+  size_t count = 0;
+  while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, count);
+  const int status = ::pclose(pipe);
+  if (!output.empty() && output.back() == '\n') output.pop_back();
+  if (status != 0) return "decoder failed: " + output;
+  return output;
 }
 
 std::string hex(const std::string& data) {

@@ -7,12 +7,26 @@
 
 namespace persist_test {
 
+// The scramble key of the save files, spelled out here rather than taken from the
+// game: players' files were written with it, so a game built with another key
+// must fail these tests.
+constexpr unsigned char kSaveFileKey = 0x5B;
+
 // The bytes of a file as they are on disk ("" when it cannot be read).
 std::string fileBytes(const std::string& path);
+// Every byte XOR-ed with kSaveFileKey; applying it twice restores the bytes.
+std::string scrambled(std::string bytes);
 // The bytes of a save file with the scrambling undone: the plain msgpack record.
 std::string plainRecord(const std::string& path);
 // Scrambles a plain record and writes it as the whole file.
 void writePlainRecord(const std::string& path, const std::string& plain);
+
+// Whether the build found a python3 with the msgpack module for decodedSaveFile.
+bool hasSecondDecoder();
+// The JSON that a second msgpack implementation (decode_save.py) prints for the
+// save file at `path`, unscrambled with kSaveFileKey; "decoder failed: …" with
+// its output when it fails.
+std::string decodedSaveFile(const std::string& path);
 
 // "94 90 90 90 90" for the bytes, upper-case hexadecimal pairs separated by spaces.
 std::string hex(const std::string& bytes);

@@ -37,7 +37,7 @@ TEST_F(StorageTest, FileIsThePlainRecordWithEveryByteScrambled) {
   ASSERT_EQ(onDisk.size(), plain.size());
   for (size_t i = 0; i < plain.size(); ++i) {
     EXPECT_EQ(static_cast<unsigned char>(onDisk[i]),
-              static_cast<unsigned char>(plain[i]) ^ util::kScrambleKey);
+              static_cast<unsigned char>(plain[i]) ^ persist_test::kSaveFileKey);
   }
   EXPECT_NE(util::kScrambleKey, 0);
   EXPECT_TRUE(loggedFor("save object to file", "store"));

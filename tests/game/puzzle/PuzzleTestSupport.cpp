@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Arrayi.h"
 #include "Color.h"
 #include "Index2i.h"
 #include "Matrixi.h"
@@ -12,15 +13,6 @@ namespace puzzle_test {
 namespace {
 
 constexpr char kColorSymbols[kColorCount + 1] = "ogbp*";
-
-int colorOfSymbol(char symbol) {
-  if (symbol == '.') return kEmptyCell;
-  for (int color = 0; color < kColorCount; ++color) {
-    if (kColorSymbols[color] == symbol) return color;
-  }
-  ADD_FAILURE() << "unknown board symbol '" << symbol << "'";
-  return kEmptyCell;
-}
 
 template <class Symbol>
 std::vector<std::string> drawMatrix(const Matrixi* matrix, Symbol symbol) {
@@ -35,6 +27,20 @@ std::vector<std::string> drawMatrix(const Matrixi* matrix, Symbol symbol) {
 
 }  // namespace
 
+int colorOfSymbol(char symbol) {
+  if (symbol == '.') return kEmptyCell;
+  for (int color = 0; color < kColorCount; ++color) {
+    if (kColorSymbols[color] == symbol) return color;
+  }
+  ADD_FAILURE() << "unknown board symbol '" << symbol << "'";
+  return kEmptyCell;
+}
+
+char symbolOfColor(int value) {
+  if (value >= 0 && value < kColorCount) return kColorSymbols[value];
+  return value == kEmptyCell ? '.' : '?';
+}
+
 Matrixi* boardFromRows(const std::vector<std::string>& rows) {
   int height = static_cast<int>(rows.size());
   int width = rows.empty() ? 0 : static_cast<int>(rows[0].size());
@@ -48,12 +54,17 @@ Matrixi* boardFromRows(const std::vector<std::string>& rows) {
   return board;
 }
 
+Arrayi* colorsFromSymbols(const std::string& symbols, int length) {
+  const int size = length < 0 ? static_cast<int>(symbols.size()) : length;
+  Arrayi* colors = Arrayi::create(size, kEmptyCell);
+  for (int i = 0; i < size && i < static_cast<int>(symbols.size()); ++i) {
+    colors->setValue(colorOfSymbol(symbols[static_cast<size_t>(i)]), i);
+  }
+  return colors;
+}
+
 std::vector<std::string> rowsFromBoard(const Matrixi* board) {
-  return drawMatrix(board, [](int value) {
-    return value >= 0 && value < kColorCount ? kColorSymbols[value]
-           : value == kEmptyCell             ? '.'
-                                             : '?';
-  });
+  return drawMatrix(board, symbolOfColor);
 }
 
 std::vector<std::string> rowsFromLabels(const Matrixi* labels) {

@@ -5,6 +5,7 @@
 
 #include "support/EngineFixture.h"
 
+class Arrayi;
 class Matrixi;
 namespace roost {
 class Array;
@@ -12,10 +13,18 @@ class Array;
 
 namespace puzzle_test {
 
+// Colours are written one character each: '.' empty, 'o' orange, 'g' green,
+// 'b' blue, 'p' purple, '*' omni. Another symbol fails the test and reads as empty.
+int colorOfSymbol(char symbol);
+// The inverse: '?' for a value that is neither a colour nor empty.
+char symbolOfColor(int value);
+
 // Boards are written as rows from the top row (y = height - 1) down, one
-// character per cell: '.' empty, 'o' orange, 'g' green, 'b' blue, 'p' purple,
-// '*' omni. Answers an autoreleased colour matrix.
+// character per cell. Answers an autoreleased colour matrix.
 Matrixi* boardFromRows(const std::vector<std::string>& rows);
+// The colours of a string of `length` birds (-1: as many as the symbols), the
+// symbols from the first bird on and empty cells after them. Autoreleased.
+Arrayi* colorsFromSymbols(const std::string& symbols, int length = -1);
 // The inverse drawing of a colour matrix (0 … 4 and -1 as above).
 std::vector<std::string> rowsFromBoard(const Matrixi* board);
 // A label matrix drawn with '0' + label per cell and '.' for -1.

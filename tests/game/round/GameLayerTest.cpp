@@ -68,13 +68,6 @@ class GameLayerTest : public RoundTest {
     }
     return found;
   }
-  size_t tipSounds() const {
-    size_t count = 0;
-    for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-      count += path == kTipSound;
-    }
-    return count;
-  }
   bool touchRegistered() const {
     return roost::Director::current()->getTouchDispatcher().findTargetedHandler(layer) != nullptr;
   }
@@ -280,7 +273,7 @@ TEST_F(GameLayerTest, TheNoPlaceTipShowsForOneAndAHalfSecondsAndChangesNothingEl
   slide(kLastFour);
   ASSERT_EQ(boardColors(), kFull);
   ASSERT_EQ(tips().size(), 1u);
-  EXPECT_EQ(tipSounds(), 1u);
+  EXPECT_EQ(timesPlayed(kTipSound), 1u);
   const float scoreBefore = score();
   host.advanceFrames(1);
   EXPECT_TRUE(tips().front()->isVisible());
@@ -294,7 +287,7 @@ TEST_F(GameLayerTest, TheNoPlaceTipShowsForOneAndAHalfSecondsAndChangesNothingEl
   EXPECT_FALSE(layer->getPaused());
   EXPECT_FALSE(layer->getClock()->getPaused());
   EXPECT_GE(clock()->getElapse(), 1.0f) << "the clock kept running";
-  EXPECT_EQ(tipSounds(), 1u);
+  EXPECT_EQ(timesPlayed(kTipSound), 1u);
 }
 
 TEST_F(GameLayerTest, LeisureShowsInfinityWhileTheStringFitsAndRunsTheClockWhenNot) {
@@ -428,7 +421,7 @@ TEST_P(FitWhileDrawingTest, ThePathUnderTheFingerDoesNotTakeTheRoomOfTheString) 
   ASSERT_FLOAT_EQ(score(), 6) << "scoring is over";
 
   EXPECT_TRUE(tips().empty());
-  EXPECT_EQ(tipSounds(), 0u);
+  EXPECT_EQ(timesPlayed(kTipSound), 0u);
   EXPECT_EQ(layer->getClock()->getInfinity(), GetParam() == GAME_MODE_LEISURE);
   const GOBoard* board = layer->getBoard();
   host.touchMove(1, board->birdPositionAtIndex(3, 0));

@@ -1,6 +1,5 @@
 #include "RoundTestSupport.h"
 
-#include "Arrayi.h"
 #include "AudioManager.h"
 #include "GOBoard.h"
 #include "GOItemBar.h"
@@ -59,29 +58,15 @@ void RoundTest::setBoard(const Rows& rows) {
 }
 
 void RoundTest::setString(const std::string& colors) {
-  static const std::string kSymbols = "ogbp*";
-  Arrayi* array = Arrayi::create(static_cast<int>(colors.size()), 0);
-  for (size_t i = 0; i < colors.size(); ++i) {
-    array->setValue(static_cast<int>(kSymbols.find(colors[i])), static_cast<int>(i));
-  }
-  layer->getString()->setColorArray(array);
+  layer->getString()->setColorArray(puzzle_test::colorsFromSymbols(colors));
 }
 
 void RoundTest::draw(const Cells& cells) {
-  const GOBoard* board = layer->getBoard();
-  for (size_t k = 0; k < cells.size(); ++k) {
-    const roost::Vec2 point = board->birdPositionAtIndex(cells[k].first, cells[k].second);
-    if (k == 0) {
-      host.touchDown(1, point);
-    } else {
-      host.touchMove(1, point);
-    }
-  }
+  board_test::drawOver(host, layer->getBoard(), cells);
 }
 
 void RoundTest::slide(const Cells& cells) {
-  draw(cells);
-  host.touchUp(1, layer->getBoard()->birdPositionAtIndex(cells.back().first, cells.back().second));
+  board_test::slideOver(host, layer->getBoard(), cells);
 }
 
 Rows RoundTest::boardColors() const {

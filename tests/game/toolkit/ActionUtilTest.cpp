@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/node/ColorNode.h"
 #include "support/CaseName.h"
-#include "support/FrameStepper.h"
+#include "support/RunningRootTest.h"
 
 namespace {
 
@@ -14,20 +14,12 @@ using roost::Node;
 using roost::Vec2;
 
 // A running node to animate, and a way to run an action to its end.
-class ActionUtilTest : public roost::testing::FrameTest {
+class ActionUtilTest : public roost::testing::RunningRootTest {
  protected:
   void SetUp() override {
-    root = Node::create();
-    root->retain();
-    root->onEnter();
+    RunningRootTest::SetUp();
     node = ColorNode::create();
     root->addChild(node);
-  }
-  void TearDown() override {
-    root->onExit();
-    root->cleanup();
-    root->release();
-    FrameTest::TearDown();
   }
   // Frames until the node has no running action (at most ten seconds).
   int runToEnd(roost::Action* action) {
@@ -40,7 +32,6 @@ class ActionUtilTest : public roost::testing::FrameTest {
     return steps;
   }
 
-  Node* root = nullptr;
   ColorNode* node = nullptr;
 };
 
@@ -192,6 +183,12 @@ TEST_F(ActionUtilTest, CallBlockCopiesCallTheSameCallback) {
   block->execute();
   EXPECT_EQ(calls, 2);
   copy->release();
+}
+
+TEST_F(ActionUtilTest, AnEmptyCallbackRunsAsNothing) {
+  runToEnd(util::actionWithDelay(util::Callback(), 0.1f));
+  EXPECT_EQ(node->numberOfRunningActions(), 0u);
+  EXPECT_TRUE(reports.logLines().empty());
 }
 
 TEST_F(ActionUtilTest, RepeatForEverWhenTimesIsNegative) {

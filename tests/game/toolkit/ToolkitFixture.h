@@ -9,7 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/view/View.h"
-#include "support/FrameStepper.h"
+#include "support/RunningRootTest.h"
 
 namespace roost {
 // Readable failures: rectangles as (x, y, w, h).
@@ -23,23 +23,19 @@ namespace toolkit_test {
 
 // Node tests in the 800 × 480 design space, with a running root to hang nodes
 // on and pictures made from pixels (no drawing context needed).
-class ToolkitTest : public roost::testing::FrameTest {
+class ToolkitTest : public roost::testing::RunningRootTest {
  protected:
   void SetUp() override {
     roost::View& view = roost::Director::current()->getView();
     view.setFrameSize({800, 480});
     view.setDesignResolutionSize({800, 480}, roost::ResolutionPolicy::ShowAll);
-    root = roost::Node::create();
-    root->retain();
-    root->onEnter();
+    RunningRootTest::SetUp();
   }
   void TearDown() override {
-    root->onExit();
-    root->cleanup();
-    root->release();
+    // The cache lets go first; the pictures go with the nodes that show them.
     roost::TextureCache::current().removeAllTextures();
     roost::Director::current()->getView() = roost::View();
-    FrameTest::TearDown();
+    RunningRootTest::TearDown();
   }
 
   // A picture of width × height pixels of one colour.
@@ -50,8 +46,6 @@ class ToolkitTest : public roost::testing::FrameTest {
     }
     return roost::Texture2D::createWithPixels(pixels.data(), width, height);
   }
-
-  roost::Node* root = nullptr;
 };
 
 }  // namespace toolkit_test

@@ -42,12 +42,12 @@ std::vector<std::string> assertionSites(const roost::testing::ReportCapture& rep
 
 // The price catalogue lives for the whole process; making it before the first
 // test keeps it out of every test's leak count.
-class StoreTest : public texts_test::ResourceTest {
+class StoreCatalogueTest : public texts_test::ResourceTest {
  protected:
   static void SetUpTestSuite() { globals::priceCatalog(); }
 };
 
-TEST_F(StoreTest, ReadsEveryEntryWithItsPriceInFileOrder) {
+TEST_F(StoreCatalogueTest, ReadsEveryEntryWithItsPriceInFileOrder) {
   writeResource(
       "Fonts/store.plist",
       catalogXml(entryXml("cut-tail", "Cut tail", "One bird less", "<integer>12</integer>") +
@@ -81,7 +81,7 @@ TEST_F(StoreTest, ReadsEveryEntryWithItsPriceInFileOrder) {
   EXPECT_TRUE(reports.logLines().empty());
 }
 
-TEST_F(StoreTest, MissingFieldsGiveEmptyTextsAndNoLineLimit) {
+TEST_F(StoreCatalogueTest, MissingFieldsGiveEmptyTextsAndNoLineLimit) {
   writeResource("Fonts/store.plist",
                 catalogXml(entryXml("stop-watch", nullptr, nullptr, nullptr) +
                            entryXml("cut-tail", "Cut tail", "Shorter", "<string></string>")));
@@ -99,7 +99,7 @@ TEST_F(StoreTest, MissingFieldsGiveEmptyTextsAndNoLineLimit) {
                                       "store item stop-watch has no description"}));
 }
 
-TEST_F(StoreTest, MalformedValuesFallBackWithALogLine) {
+TEST_F(StoreCatalogueTest, MalformedValuesFallBackWithALogLine) {
   struct Case {
     const char* lineLimitElement;
     int expected;
@@ -127,7 +127,7 @@ TEST_F(StoreTest, MalformedValuesFallBackWithALogLine) {
   }
 }
 
-TEST_F(StoreTest, TextsOfTheWrongKindAndEntriesThatAreNoDictionariesAreDropped) {
+TEST_F(StoreCatalogueTest, TextsOfTheWrongKindAndEntriesThatAreNoDictionariesAreDropped) {
   writeResource("Fonts/store.plist", catalogXml("<key>stop-watch</key><dict><key>name</key><array/>"
                                                 "<key>description</key><integer>5</integer></dict>"
                                                 "<key>cut-tail</key><string>Cut tail</string>"));
@@ -141,14 +141,14 @@ TEST_F(StoreTest, TextsOfTheWrongKindAndEntriesThatAreNoDictionariesAreDropped) 
   EXPECT_TRUE(reports.logged("store catalogue entry cut-tail is not a dictionary: skipped"));
 }
 
-TEST_F(StoreTest, EntriesUnknownToThePriceCatalogueCostNothing) {
+TEST_F(StoreCatalogueTest, EntriesUnknownToThePriceCatalogueCostNothing) {
   writeResource("Fonts/store.plist", catalogXml(entryXml("magic-wand", "Wand", "Unused", nullptr)));
   Store* store = Store::create("Fonts/store.plist");
   ASSERT_NE(store->itemForKey("magic-wand"), nullptr);
   EXPECT_EQ(store->itemForKey("magic-wand")->getPrice(), 0.0f);
 }
 
-TEST_F(StoreTest, WithoutACatalogueTheAssertionShowsAndTheStoreIsEmpty) {
+TEST_F(StoreCatalogueTest, WithoutACatalogueTheAssertionShowsAndTheStoreIsEmpty) {
   struct Case {
     std::string name;
     std::optional<std::string> content;  // nothing: no file at all
@@ -174,7 +174,7 @@ TEST_F(StoreTest, WithoutACatalogueTheAssertionShowsAndTheStoreIsEmpty) {
   }
 }
 
-TEST_F(StoreTest, LocalizedStoreReadsTheCopyOfTheDeviceLanguage) {
+TEST_F(StoreCatalogueTest, LocalizedStoreReadsTheCopyOfTheDeviceLanguage) {
   writeResource("Fonts/store.plist", catalogXml(entryXml("omni-egg", "Omni egg", "Any", nullptr)));
   writeResource(
       "Fonts/zh.lproj/store.plist",
@@ -187,7 +187,7 @@ TEST_F(StoreTest, LocalizedStoreReadsTheCopyOfTheDeviceLanguage) {
   EXPECT_TRUE(reports.messages().empty());
 }
 
-TEST_F(StoreTest, ItemDictionaryIsRetainedAndReplaceable) {
+TEST_F(StoreCatalogueTest, ItemDictionaryIsRetainedAndReplaceable) {
   writeResource("Fonts/store.plist", catalogXml(entryXml("omni-egg", "Egg", "Any", nullptr)));
   Store* store = Store::create("Fonts/store.plist");
   store->retain();

@@ -48,31 +48,16 @@ class GOReadyGoTest : public BoardTest {
     scene->addChild(delegate, 3);
     GOReadyGo* banner = keep(GOReadyGo::create());
     banner->setDelegate(delegate);
-    start_ = host.getFramesRun();
+    markStart();
     return banner;
-  }
-  void advanceTo(float seconds) {
-    const auto target = static_cast<uint64_t>(seconds / kFrame + 0.5f);
-    const uint64_t done = host.getFramesRun() - start_;
-    if (target > done) host.advanceFrames(static_cast<int>(target - done));
   }
   roost::Node* picture(const GOReadyGo* banner) const {
     return banner->getChildrenCount() == 1 ? roost::objectAt<roost::Node>(banner->getChildren(), 0)
                                            : nullptr;
   }
-  size_t readyGoSounds() const {
-    size_t count = 0;
-    for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-      count += path == kReadyGoSound;
-    }
-    return count;
-  }
   size_t indexInScene(const roost::Node* node) const {
     return scene->getChildren()->indexOfObject(node);
   }
-
- private:
-  uint64_t start_ = 0;
 };
 
 TEST_F(GOReadyGoTest, ANewBannerHasNoDelegateAndNoChildren) {
@@ -93,7 +78,7 @@ TEST_F(GOReadyGoTest, PausesItsDelegateShowsReadyThenGoAndResumesIt) {
   EXPECT_EQ(banner->getZOrder(), 4) << "one above the delegate";
   EXPECT_GT(indexInScene(banner), indexInScene(layer)) << "drawn over it";
   EXPECT_TRUE(banner->isRunning());
-  EXPECT_EQ(readyGoSounds(), 1u);
+  EXPECT_EQ(timesPlayed(kReadyGoSound), 1u);
   ASSERT_TRUE(shows(picture(banner), "ready.png"));
   auto* ready = static_cast<roost::Sprite*>(picture(banner));
   EXPECT_EQ(ready->getPosition(), roost::Vec2());
@@ -129,7 +114,7 @@ TEST_F(GOReadyGoTest, PausesItsDelegateShowsReadyThenGoAndResumesIt) {
 
   advanceTo(2.0f);
   EXPECT_EQ(layer->calls.size(), 2u);
-  EXPECT_EQ(readyGoSounds(), 1u) << "one sound for the whole banner";
+  EXPECT_EQ(timesPlayed(kReadyGoSound), 1u) << "one sound for the whole banner";
   EXPECT_TRUE(reports.assertions().empty());
 }
 

@@ -40,10 +40,6 @@ class GOReminderTest : public board_test::BoardTest {
     reports.clear();
   }
 
-  size_t ticksHeard() const {
-    const std::vector<std::string> played = audio->pathsOf(roost::AudioOperation::PlayEffect);
-    return static_cast<size_t>(std::count(played.begin(), played.end(), kTickSound));
-  }
   MaskLayer* mask() const { return reminder->getMask(); }
 
   GOBoard* board = nullptr;
@@ -79,9 +75,9 @@ TEST_F(GOReminderTest, PulsesOnceASecondWithTheTickSoundATenthIntoEachCycle) {
   EXPECT_EQ(mask()->getOpacity(), 0);
 
   advance(0.05f);
-  EXPECT_EQ(ticksHeard(), 0u);
+  EXPECT_EQ(timesPlayed(kTickSound), 0u);
   advance(0.1f);
-  EXPECT_EQ(ticksHeard(), 1u);
+  EXPECT_EQ(timesPlayed(kTickSound), 1u);
   advance(0.2f);  // 0.35 s: half way up
   EXPECT_NEAR(mask()->getOpacity(), 127, 3);
   advance(0.35f);  // 0.7 s: the peak
@@ -91,10 +87,10 @@ TEST_F(GOReminderTest, PulsesOnceASecondWithTheTickSoundATenthIntoEachCycle) {
   EXPECT_NEAR(mask()->getOpacity(), 127, 3);
   advance(0.15f);  // 1.0 s: clear again, the next cycle begins
   EXPECT_LE(mask()->getOpacity(), 10);
-  EXPECT_EQ(ticksHeard(), 1u);
+  EXPECT_EQ(timesPlayed(kTickSound), 1u);
 
   advance(2);
-  EXPECT_EQ(ticksHeard(), 3u);
+  EXPECT_EQ(timesPlayed(kTickSound), 3u);
   EXPECT_TRUE(mask()->isVisible());
   EXPECT_EQ(audio->pathsOf(roost::AudioOperation::PlayEffect).size(), 3u)
       << "nothing but the ticks is played";
@@ -111,9 +107,9 @@ TEST_F(GOReminderTest, StopHidesAtOnceAnywhereInTheCycleAndIsSafeWhenIdle) {
   reminder->stopRemind();
   EXPECT_FALSE(mask()->isVisible());
   EXPECT_EQ(mask()->numberOfRunningActions(), 0u);
-  const size_t heard = ticksHeard();
+  const size_t heard = timesPlayed(kTickSound);
   advance(3);
-  EXPECT_EQ(ticksHeard(), heard);
+  EXPECT_EQ(timesPlayed(kTickSound), heard);
   EXPECT_FALSE(mask()->isVisible());
 
   reminder->stopRemind();
@@ -126,7 +122,7 @@ TEST_F(GOReminderTest, RemindingAgainWhilePulsingAddsASecondCycle) {
   reminder->remind();
   EXPECT_EQ(mask()->numberOfRunningActions(), 2u);
   advance(1);
-  EXPECT_EQ(ticksHeard(), 3u);
+  EXPECT_EQ(timesPlayed(kTickSound), 3u);
   reminder->stopRemind();
   EXPECT_EQ(mask()->numberOfRunningActions(), 0u);
 }
@@ -156,17 +152,17 @@ TEST_F(GOReminderTest, FollowsAFifteenSecondClockThroughItsLastSeconds) {
   scene->addChild(clock);
 
   advance(12.5f);
-  EXPECT_EQ(ticksHeard(), 0u);
+  EXPECT_EQ(timesPlayed(kTickSound), 0u);
   EXPECT_FALSE(mask()->isVisible());
   advance(0.7f);
   EXPECT_TRUE(mask()->isVisible());
-  EXPECT_EQ(ticksHeard(), 1u);
+  EXPECT_EQ(timesPlayed(kTickSound), 1u);
   advance(2);
   EXPECT_TRUE(clock->getPaused());
   EXPECT_FALSE(mask()->isVisible());
-  EXPECT_EQ(ticksHeard(), 2u);
+  EXPECT_EQ(timesPlayed(kTickSound), 2u);
   advance(3);
-  EXPECT_EQ(ticksHeard(), 2u);
+  EXPECT_EQ(timesPlayed(kTickSound), 2u);
 }
 
 }  // namespace

@@ -72,14 +72,8 @@ class GOScorerTest : public BoardTest {
     scorer->setPosition(kScorerPlace);
     scorer->setDelegate(&record);
     scene->addChild(scorer);
-    start_ = host.getFramesRun();
+    markStart();
     return scorer;
-  }
-  // Runs frames until `seconds` have passed since the scorer was made.
-  void advanceTo(float seconds) {
-    const auto target = static_cast<uint64_t>(seconds / kFrame + 0.5f);
-    const uint64_t done = host.getFramesRun() - start_;
-    if (target > done) host.advanceFrames(static_cast<int>(target - done));
   }
   // The score labels in flight: the scorer's children but its own two.
   static std::vector<roost::Label*> flyingLabels(const GOScorer* scorer) {
@@ -91,18 +85,8 @@ class GOScorerTest : public BoardTest {
     }
     return labels;
   }
-  size_t vanishSounds() const {
-    size_t count = 0;
-    for (const std::string& path : audio->pathsOf(roost::AudioOperation::PlayEffect)) {
-      count += path == kVanishSound;
-    }
-    return count;
-  }
 
   DelegateRecord record;
-
- private:
-  uint64_t start_ = 0;
 };
 
 TEST_F(GOScorerTest, ANewScorerShowsABreathingPictureAndATotalOfNought) {
@@ -184,7 +168,7 @@ TEST_F(GOScorerTest, EveryPathVanishesAtOnceAndItsLabelAddsItsPointsOnLanding) {
     GOBoard* board = makeBoard(c.board);
     GOScorer* scorer = makeScorer(board);
     previous = scorer;
-    const size_t soundsBefore = vanishSounds();
+    const size_t soundsBefore = timesPlayed(kVanishSound);
     ObjectArray* paths = moveOf(c.paths);
     const int n = static_cast<int>(c.paths.size());
 
@@ -192,7 +176,7 @@ TEST_F(GOScorerTest, EveryPathVanishesAtOnceAndItsLabelAddsItsPointsOnLanding) {
 
     EXPECT_EQ(record.events, std::vector<std::string>{"begin"});
     EXPECT_EQ(rowsFromBoard(board->getColorMatrix()), kEmpty) << "emptied at once";
-    EXPECT_EQ(vanishSounds() - soundsBefore, c.paths.size()) << "one sound per path";
+    EXPECT_EQ(timesPlayed(kVanishSound) - soundsBefore, c.paths.size()) << "one sound per path";
     const std::vector<roost::Label*> labels = flyingLabels(scorer);
     ASSERT_EQ(labels.size(), c.paths.size());
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -280,7 +264,7 @@ TEST_F(GOScorerTest, AMoveWithoutPathsBeginsAndEndsAtOnceAndChangesNothing) {
   }
   EXPECT_EQ(rowsFromBoard(board->getColorMatrix()), before);
   EXPECT_EQ(scorer->getChildrenCount(), 2u);
-  EXPECT_EQ(vanishSounds(), 0u);
+  EXPECT_EQ(timesPlayed(kVanishSound), 0u);
   advanceTo(1);
   EXPECT_FLOAT_EQ(scorer->getScore()->getValue(), 0);
   EXPECT_EQ(record.events.size(), 2u);
