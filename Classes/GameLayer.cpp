@@ -24,7 +24,6 @@
 #include "GOScorer.h"
 #include "GOString.h"
 #include "GameManager.h"
-#include "GameSetting.h"
 #include "GameState.h"
 #include "Globals.h"
 #include "Index2i.h"
@@ -52,6 +51,11 @@
 #include "engine/ui/NodeVisibility.h"
 #include "engine/widgets/FocusFrame.h"
 #include "engine/widgets/ProgressTimer.h"
+
+// A round is saved and loaded only in the sizes that it is played in.
+static_assert(GameLayer::kBoardSize == GameState::kBoardSize &&
+                  GameLayer::kStringLength == GameState::kStringLength,
+              "the saved round's sizes are the play layer's");
 
 namespace {
 
@@ -84,12 +88,11 @@ GameLayer::~GameLayer() {
 }
 
 bool GameLayer::isGameModeLeisure() {
-  return globals::gameSetting()->getGameMode() == GAME_MODE_LEISURE;
+  return globals::currentGameMode() == GAME_MODE_LEISURE;
 }
 
 float GameLayer::getClockTime() {
-  return globals::gameSetting()->getGameMode() == GAME_MODE_INSANE ? kInsaneClockTime
-                                                                   : kClassicClockTime;
+  return globals::currentGameMode() == GAME_MODE_INSANE ? kInsaneClockTime : kClassicClockTime;
 }
 
 bool GameLayer::init() {
@@ -594,8 +597,7 @@ Arrayi* GameLayer::savedColorArray() const {
 
 void GameLayer::loadColorArray(const Arrayi* colors) {
   Arrayi* copy = Arrayi::create(colors);
-  int size = 0;
-  while (size < copy->getSize() && copy->valueAt(size) != kEmptyCell) ++size;
+  const int size = GameState::stringSize(*copy);
   if (size == 0) {
     roost::logWarning("GameLayer: the saved string holds no colour; it is dealt afresh");
     string_->resetColors();

@@ -21,7 +21,9 @@ class GameSetting : public util::UserDefault {
   virtual float getEffectVolumn() const;
   virtual bool setEffectVolumn(float volumn);
   // Classic while the tutorial runs, whatever is stored; otherwise the stored
-  // value, which a damaged file may have left outside the three modes.
+  // value, which a damaged file may have left outside the three modes. The
+  // game reads the mode through globals::currentGameMode(), which plays such a
+  // value as classic.
   virtual GameMode getGameMode() const;
   // Stores the mode whether or not the tutorial runs.
   virtual bool setGameMode(GameMode mode);

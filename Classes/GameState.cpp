@@ -1,10 +1,12 @@
 #include "GameState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
 #include <utility>
 
+#include "Color.h"
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
@@ -28,6 +30,51 @@ T* singleEntry(std::vector<T>& list) {
 
 bool isTime(float seconds) {
   return std::isfinite(seconds) && seconds >= 0;
+}
+
+bool allWithin(const int* values, int count, int lowest, int highest) {
+  return std::all_of(values, values + count,
+                     [=](int value) { return value >= lowest && value <= highest; });
+}
+
+// Throws when the stored entries cannot be a round of this game: the board
+// and the string have the round's sizes and hold colours (the board also
+// empty cells, the string empty places after its birds, at least one), and the
+// clock has time to run and has run within it.
+void requireThisGamesRound(const GameState::Record& state) {
+  for (const Matrixi& board : state.colorMatrices) {
+    if (board.getWidth() != GameState::kBoardSize || board.getHeight() != GameState::kBoardSize) {
+      throw util::RecordMismatch("the saved board is not 7 by 7 cells");
+    }
+    if (!allWithin(board.getData(), board.getWidth() * board.getHeight(), kEmptyCell,
+                   kColorCount - 1)) {
+      throw util::RecordMismatch("a cell of the saved board holds no colour");
+    }
+  }
+  for (const Arrayi& string : state.colorArrays) {
+    if (string.getSize() != GameState::kStringLength) {
+      throw util::RecordMismatch("the saved string does not hold 4 places");
+    }
+    const int size = GameState::stringSize(string);
+    if (size == 0) throw util::RecordMismatch("the saved string holds no bird");
+    for (int i = 0; i < string.getSize(); ++i) {
+      const int value = string.valueAt(i);
+      if (i < size && (value < 0 || value >= kColorCount)) {
+        throw util::RecordMismatch("a bird of the saved string has no colour");
+      }
+      if (i >= size && value != kEmptyCell) {
+        throw util::RecordMismatch("a bird of the saved string follows an empty place");
+      }
+    }
+  }
+  for (const Clock& clock : state.clocks) {
+    if (!(clock.getDuration() > 0)) {
+      throw util::RecordMismatch("the saved clock has no time to run");
+    }
+    if (clock.getElapse() > clock.getDuration()) {
+      throw util::RecordMismatch("the saved clock ran beyond its time");
+    }
+  }
 }
 
 }  // namespace
@@ -112,6 +159,7 @@ struct RecordFields<GameState::Record> {
     }
     state = {std::move(colorMatrices), std::move(colorArrays), std::move(clocks),
              std::move(scores)};
+    requireThisGamesRound(state);
     return true;
   }
 };
@@ -143,6 +191,12 @@ bool GameState::save(const Matrixi* colorMatrix, const Arrayi* colorArray, const
   storeSingle(record_.clocks, *clock);
   storeSingle(record_.scores, *score);
   return saveToFile();
+}
+
+int GameState::stringSize(const Arrayi& colors) {
+  int size = 0;
+  while (size < colors.getSize() && colors.valueAt(size) != kEmptyCell) ++size;
+  return size;
 }
 
 bool GameState::loadable() const {

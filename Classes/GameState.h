@@ -18,6 +18,11 @@
 // nothing saved is 94 90 90 90 90.
 class GameState : public util::Storage {
  public:
+  // The sizes of every round of this game, which the play layer plays: a
+  // round saved with others cannot be loaded.
+  static constexpr int kBoardSize = 7;
+  static constexpr int kStringLength = 4;
+
   // The persisted fields, in file order.
   struct Record {
     std::vector<Matrixi> colorMatrices;
@@ -37,6 +42,10 @@ class GameState : public util::Storage {
   // changes. False when the write failed; the new values stay in memory.
   bool save(const Matrixi* colorMatrix, const Arrayi* colorArray, const Clock* clock,
             const Score* score);
+  // The birds of a saved string: its places up to the first empty one. A
+  // string cut shorter is saved with all its places, empty from its size on.
+  static int stringSize(const Arrayi& colors);
+
   // True when all four lists hold an entry and the clock has time left (a
   // round whose clock ran out is over, whatever the file says).
   bool loadable() const;

@@ -1,5 +1,7 @@
 #include "Globals.h"
 
+#include <optional>
+
 #include "AudioManager.h"
 #include "FakeInventory.h"
 #include "GameManager.h"
@@ -31,7 +33,8 @@ struct Instances {
   AudioManager* audioManager = nullptr;
   GameManager* gameManager = nullptr;
   bool tutorial = false;
-  int reportedUnknownMode = kNoMode;
+  // Every int can be stored as the mode, the marker of "none" too.
+  std::optional<int> reportedUnknownMode;
 };
 
 Instances& instances() {
@@ -80,7 +83,7 @@ void setTutorial(bool tutorial) {
 GameMode currentGameMode() {
   const int mode = gameSetting()->getGameMode();
   if (isKnownGameMode(mode)) return static_cast<GameMode>(mode);
-  int& reported = instances().reportedUnknownMode;
+  std::optional<int>& reported = instances().reportedUnknownMode;
   if (reported != mode) {
     roost::logWarning("unknown game mode %d, played as classic", mode);
     reported = mode;

@@ -15,7 +15,6 @@
 #include "Localization.h"
 #include "StoreLayer.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Assert.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/ui/Menu.h"
@@ -23,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kSource = "Classes/MenuLayer";
 constexpr float kWheelTurn = 15;
 constexpr float kPulse = 1;
 constexpr float kPulseScale = 0.97f;
@@ -191,10 +189,8 @@ void MenuLayer::enableTouch(bool on) {
 }
 
 void MenuLayer::updateModeButtonUI(GOButtonWithLabel* button) {
-  const int mode = globals::gameSetting()->getGameMode();
-  if (ROOST_CHECK(isKnownGameMode(mode), kSource, "updateModeButtonUI")) {
-    button->setLabelString(util::localizedStringForKey(kModeKeys[mode]));
-  }
+  // The mode the round will play in: a stored value outside the three is classic.
+  button->setLabelString(util::localizedStringForKey(kModeKeys[globals::currentGameMode()]));
   button->setIsTouchEnabled(true);
 }
 
@@ -207,9 +203,8 @@ void MenuLayer::keyBackClicked() {
 }
 
 void MenuLayer::nextMode() {
-  const int mode = globals::gameSetting()->getGameMode();
-  // Taken of the stored value, so that a damaged one still leads to a valid mode.
-  const int next = ((mode + 1) % kGameModeCount + kGameModeCount) % kGameModeCount;
+  // The mode after the one shown, so a damaged stored value goes on from classic.
+  const int next = (globals::currentGameMode() + 1) % kGameModeCount;
   globals::gameSetting()->setGameMode(static_cast<GameMode>(next));
   updateModeButtonUI(modeButton_);
   updateResumeButtonUI(resumeButton_);

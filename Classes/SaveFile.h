@@ -35,11 +35,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/FileIO.h"
 
 namespace util {
 
@@ -48,17 +51,21 @@ using RecordPacker = msgpack::packer<msgpack::sbuffer>;
 // Bounds of decoding (see kMaxContainerSize and kMaxNesting).
 msgpack::unpack_limit saveFileLimits();
 
-// Appends the whole file at `path` to the unpacker's buffer. A missing file reads
-// as empty; false only for an I/O error or a file larger than kMaxSaveFileSize.
-bool readFile(msgpack::unpacker& unpacker, const std::string& path);
+// Appends the whole file at `path` to the unpacker's buffer when it could be
+// read, and answers how the read went (the bytes are in the unpacker). Only a
+// regular file of at most kMaxSaveFileSize bytes is read; what stands at the
+// path is never waited for.
+roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path);
 
 // The pipeline of every save file. writeRecord packs with `pack`, scrambles and
-// replaces the file; it logs "write failed: %s" (an error) or "save object to
-// file: %s". readRecord reads, unscrambles and hands the file's one object to
-// `convert`; it logs "load object from file: %s", or "read failed: %s" (a
-// warning) or "load failed: %s", after the warning "damaged save file %s:
-// <reason>" when `convert` or the parser threw or the bytes hold no whole
-// record. No file, or an empty one, is no damage.
+// replaces the file; it logs "save object to file: %s", or the errors "write
+// failed: %s" and then "<path>: <the system's error text>". readRecord reads,
+// unscrambles and hands the file's one object to `convert`; it logs "load
+// object from file: %s", or "load failed: %s" or "read failed: %s" followed by
+// the reason: the system's error text after the path, or "damaged save file
+// %s: <the damage>" (a file that is no regular file, empty, cut short or not
+// the record). A failed load is a warning, but for no file at all (the first
+// start), which is a diagnostic.
 bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack);
 bool readRecord(const std::string& path,
                 const std::function<void(const msgpack::object&)>& convert);
@@ -91,6 +98,13 @@ struct PlainRecordFields {
 inline void requireRecord(bool valid) {
   if (!valid) throw msgpack::type_error();
 }
+
+// A record that decodes and keeps its own rules but cannot be what the game
+// saved. Loading fails as for any damage, with `what` as the damage found.
+class RecordMismatch : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Every form a field can take. All are declared before any is defined, since
 // they call each other through the element types.

@@ -1,15 +1,13 @@
 #include "Storage.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
-#include <fstream>
 
 #include "SaveFile.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
 
 namespace util {
@@ -33,109 +31,92 @@ bool removeFile(const std::string& path) {
   return std::remove(path.c_str()) == 0;
 }
 
-bool readFile(msgpack::unpacker& unpacker, const std::string& path) {
-  std::ifstream input(path, std::ios::binary);
-  size_t total = 0;
-  do {
-    unpacker.reserve_buffer(kReadChunkSize);
-    input.read(unpacker.buffer(), static_cast<std::streamsize>(unpacker.buffer_capacity()));
-    if (input.bad()) return false;
-    size_t count = static_cast<size_t>(input.gcount());
-    unpacker.buffer_consumed(count);
-    total += count;
-    if (total > kMaxSaveFileSize) {
-      roost::logWarning("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
-      return false;
-    }
-  } while (input.good());
-  return true;
-}
-
-std::string temporaryPathFor(const std::string& path) {
-  return path + ".tmp";
+roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
+  roost::FileRead file = roost::readRegularFile(path, kMaxSaveFileSize);
+  if (file.read() && !file.data.empty()) {
+    unpacker.reserve_buffer(std::max(file.data.size(), kReadChunkSize));
+    std::memcpy(unpacker.buffer(), file.data.data(), file.data.size());
+    unpacker.buffer_consumed(file.data.size());
+  }
+  return file;
 }
 
 namespace {
 
-bool writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t count = ::write(fd, data, size);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    data += count;
-    size -= static_cast<size_t>(count);
-  }
-  return true;
+using roost::LogLevel;
+
+// Each failure line is followed by one that says why: the system's error text
+// after the path, or the damage found in the file. Both lines take the level of
+// the failure: a save not written is an error, a file that is there but cannot
+// be read or is damaged a warning, and no file at all (the first start) only a
+// diagnostic.
+bool failedWithReason(LogLevel level, const char* failure, const std::string& path,
+                      const std::string& reason) {
+  roost::logAt(level, "%s: %s", failure, path.c_str());
+  roost::logAt(level, "%s: %s", path.c_str(), reason.c_str());
+  return false;
+}
+
+bool failedWithDamage(const char* failure, const std::string& path, const std::string& damage) {
+  roost::logWarning("%s: %s", failure, path.c_str());
+  roost::logWarning("damaged save file %s: %s", path.c_str(), damage.c_str());
+  return false;
 }
 
 }  // namespace
 
-bool replaceFileContent(const std::string& path, const char* data, size_t size) {
-  const std::string temporary = temporaryPathFor(path);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  // Flushing before the rename keeps a power loss from leaving the new name on
-  // a file whose bytes never reached the device.
-  bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
-}
-
 bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack) {
-  bool written = false;
+  std::string reason;
   try {
     msgpack::sbuffer buffer(kEncodeBufferSize);
     RecordPacker packer(buffer);
     pack(packer);
     xorBuffer(buffer.data(), static_cast<int>(buffer.size()));
-    written = replaceFileContent(path, buffer.data(), buffer.size());
+    if (!roost::replaceFile(path, buffer.data(), buffer.size(), &reason)) {
+      return failedWithReason(LogLevel::Error, "write failed", path, reason);
+    }
   } catch (const std::exception& error) {
     // Only running out of memory gets here: packing our records cannot fail otherwise.
     roost::logError("cannot encode %s: %s", path.c_str(), error.what());
-  }
-  if (!written) {
-    roost::logError("write failed: %s", path.c_str());
-    return false;
+    return failedWithReason(LogLevel::Error, "write failed", path, error.what());
   }
   roost::log("save object to file: %s", path.c_str());
   return true;
 }
 
-namespace {
-
-bool loadFailed(const std::string& path, const char* damage) {
-  if (damage) roost::logWarning("damaged save file %s: %s", path.c_str(), damage);
-  roost::log("load failed: %s", path.c_str());
-  return false;
-}
-
-}  // namespace
-
 bool readRecord(const std::string& path,
                 const std::function<void(const msgpack::object&)>& convert) {
   try {
     msgpack::unpacker unpacker(nullptr, nullptr, kDecodeBufferSize, saveFileLimits());
-    if (!readFile(unpacker, path)) {
-      roost::logWarning("read failed: %s", path.c_str());
-      return false;
+    const roost::FileRead file = readFile(unpacker, path);
+    switch (file.status) {
+      case roost::FileRead::Status::Read:
+        break;
+      case roost::FileRead::Status::Missing:
+        return failedWithReason(LogLevel::Diagnostic, "load failed", path, file.reason);
+      case roost::FileRead::Status::CannotOpen:
+        return failedWithReason(LogLevel::Warning, "load failed", path, file.reason);
+      case roost::FileRead::Status::NotRegular:
+        return failedWithDamage("load failed", path, file.reason);
+      case roost::FileRead::Status::TooLarge:
+        roost::logWarning("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
+        return failedWithDamage("read failed", path, file.reason);
+      case roost::FileRead::Status::ReadError:
+        return failedWithReason(LogLevel::Warning, "read failed", path, file.reason);
     }
     xorBuffer(unpacker.nonparsed_buffer(), static_cast<int>(unpacker.nonparsed_size()));
-    // No file (the first start) or an empty one is no damage; bytes that hold
-    // no whole record are.
-    const bool anyBytes = unpacker.nonparsed_size() > 0;
     msgpack::object_handle handle;
     if (!unpacker.next(handle)) {
-      return loadFailed(path, anyBytes ? "the record is cut short" : nullptr);
+      return failedWithDamage("load failed", path,
+                              file.data.empty() ? "empty" : "the record is cut short");
     }
     convert(handle.get());
   } catch (const msgpack::type_error&) {
-    return loadFailed(path, "a record does not fit its type");
+    return failedWithDamage("load failed", path, "a record does not fit its type");
   } catch (const std::exception& error) {
     // msgpack reports malformed bytes and containers beyond the limits by
     // exceptions too; no exception leaves loading.
-    return loadFailed(path, error.what());
+    return failedWithDamage("load failed", path, error.what());
   }
   roost::log("load object from file: %s", path.c_str());
   return true;

@@ -38,14 +38,6 @@ std::string getWritablePath(const std::string& name);
 // True when the system removed the file.
 bool removeFile(const std::string& path);
 
-// Where the new content of `path` is written before it replaces the file.
-std::string temporaryPathFor(const std::string& path);
-// Replaces the content of `path` by the `size` bytes at `data`: they go to
-// temporaryPathFor(path) first, are flushed to the device and then renamed over
-// `path`. A failure at any step leaves the old file as it was and no temporary
-// file behind (unless the temporary path is taken by something that is no file).
-bool replaceFileContent(const std::string& path, const char* data, size_t size);
-
 // An engine object bound to one save file in the writable directory. A subclass
 // gives its record, with the record's field table in its source, and defaults:
 // it implements saveToFile()/loadFromFile() with util::saveToFile and

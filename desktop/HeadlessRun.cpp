@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "AutoPlayer.h"
 #include "DesktopApp.h"
@@ -122,10 +123,12 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
     if (director->hasEnded()) {
       std::printf("perch: the game ended after %d frames\n", framesRun);
     } else if (!options.screenshot.empty()) {
-      if (roost::savePng(context->readPixels(), options.screenshot)) {
+      std::string reason;
+      if (roost::savePng(context->readPixels(), options.screenshot, &reason)) {
         std::printf("perch: frame %d written to %s\n", framesRun, options.screenshot.c_str());
       } else {
-        std::fprintf(stderr, "perch: cannot write %s\n", options.screenshot.c_str());
+        std::fprintf(stderr, "perch: the screenshot was not written to %s: %s\n",
+                     options.screenshot.c_str(), reason.c_str());
         status = 1;
       }
     }

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -89,12 +90,22 @@ bool readCoins(const std::string& text, std::optional<float>* value) {
   return true;
 }
 
-// An option: its name, whether a value follows, and what it does with it
-// (false: the value is malformed).
+// What an option belongs to. The puzzle demo runs in the terminal and knows
+// only its own options and the seed; the drawing demo (--demo) has no rounds,
+// store or offers wall, so what drives those means nothing with it; everything
+// else is for whatever is drawn, the game or the drawing demo.
+enum class Use { kAny, kPuzzleDemo, kDrawn, kGame };
+
+// An option: its name, whether a value follows, what it does with it (false:
+// the value is malformed, checked every time the option is given), where it
+// means something, and the option it means nothing without (as the usage text
+// shows it: "--frames N").
 struct OptionRule {
   const char* name;
   bool takesValue;
   std::function<bool(const std::string& value, DesktopOptions* options)> apply;
+  Use use = Use::kDrawn;
+  const char* needs = nullptr;
 };
 
 const std::vector<OptionRule>& rules() {
@@ -116,14 +127,16 @@ const std::vector<OptionRule>& rules() {
          if (!readLong(v, &seed)) return false;
          o->seed = seed;
          return true;
-       }},
+       },
+       Use::kAny},
       {"--frames", true,
        [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->frames); }},
       {"--screenshot", true,
        [](const std::string& v, DesktopOptions* o) {
          o->screenshot = v;
          return !v.empty();
-       }},
+       },
+       Use::kDrawn, "--frames N"},
       {"--stats", false,
        [](const std::string&, DesktopOptions* o) {
          o->stats = true;
@@ -133,7 +146,8 @@ const std::vector<OptionRule>& rules() {
        [](const std::string&, DesktopOptions* o) {
          o->puzzleDemo = true;
          return true;
-       }},
+       },
+       Use::kPuzzleDemo},
       {"--demo", false,
        [](const std::string&, DesktopOptions* o) {
          o->demo = true;
@@ -142,38 +156,48 @@ const std::vector<OptionRule>& rules() {
       {"--mode", true,
        [](const std::string& v, DesktopOptions* o) {
          for (int mode = 0; mode < kGameModeCount; ++mode) {
-           if (v == GAME_MODE_NAME(mode)) o->mode = static_cast<GameMode>(mode);
+           if (v == GAME_MODE_NAME(mode)) {
+             o->mode = static_cast<GameMode>(mode);
+             return true;
+           }
          }
-         return o->mode.has_value();
+         return false;
        }},
       {"--autoplay", false,
        [](const std::string&, DesktopOptions* o) {
          o->autoplay = true;
          return true;
-       }},
+       },
+       Use::kGame},
       {"--autoplay-moves", true,
        [](const std::string& v, DesktopOptions* o) {
          return readPositiveInt(v, &o->autoplayMoves);
-       }},
+       },
+       Use::kGame, "--autoplay"},
       {"--tap", true,
        [](const std::string& v, DesktopOptions* o) {
          ScriptedInput input;
          if (!readTap(v, &input)) return false;
          o->inputs.push_back(input);
          return true;
-       }},
+       },
+       Use::kDrawn, "--frames N"},
       {"--back", true,
        [](const std::string& v, DesktopOptions* o) {
          return readFrameInput(v, ScriptedInput::Kind::Back, o);
-       }},
+       },
+       Use::kDrawn, "--frames N"},
       {"--close", true,
        [](const std::string& v, DesktopOptions* o) {
          return readFrameInput(v, ScriptedInput::Kind::Close, o);
-       }},
+       },
+       Use::kDrawn, "--frames N"},
       {"--key", true,
-       [](const std::string& v, DesktopOptions* o) { return readKeys(v, &o->inputs); }},
+       [](const std::string& v, DesktopOptions* o) { return readKeys(v, &o->inputs); }, Use::kDrawn,
+       "--frames N"},
       {"--moves", true,
-       [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); }},
+       [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); },
+       Use::kPuzzleDemo},
       {"--channel", true,
        [](const std::string& v, DesktopOptions* o) {
          o->channel = v;
@@ -194,29 +218,61 @@ const std::vector<OptionRule>& rules() {
          return true;
        }},
       {"--offer-coins", true,
-       [](const std::string& v, DesktopOptions* o) { return readCoins(v, &o->offerCoins); }},
+       [](const std::string& v, DesktopOptions* o) { return readCoins(v, &o->offerCoins); },
+       Use::kGame},
       {"--help", false,
        [](const std::string&, DesktopOptions* o) {
          o->help = true;
          return true;
-       }},
+       },
+       Use::kAny},
       {"--version", false,
        [](const std::string&, DesktopOptions* o) {
          o->version = true;
          return true;
-       }},
+       },
+       Use::kAny},
       {"--verbose", false,
        [](const std::string&, DesktopOptions* o) {
          o->verbose = true;
          return true;
-       }},
+       },
+       Use::kAny},
   };
   return table;
+}
+
+// An argument that begins like an option is never taken as another's value,
+// so "--data --autoplay" lacks the folder instead of saving into "--autoplay".
+bool looksLikeAnOption(const std::string& argument) {
+  return argument.compare(0, 2, "--") == 0;
+}
+
+// Why `rule` means nothing beside the others given, or empty when it means
+// something.
+std::string uselessBecause(const OptionRule& rule, const std::vector<const OptionRule*>& given,
+                           const DesktopOptions& options) {
+  const std::string name = rule.name;
+  if (options.puzzleDemo && (rule.use == Use::kDrawn || rule.use == Use::kGame)) {
+    return name + " means nothing with --puzzle-demo";
+  }
+  if (!options.puzzleDemo && rule.use == Use::kPuzzleDemo) {
+    return name + " means nothing without --puzzle-demo";
+  }
+  if (options.demo && rule.use == Use::kGame) return name + " means nothing with --demo";
+  if (rule.needs) {
+    const std::string needed(rule.needs, std::strcspn(rule.needs, " "));
+    const bool found = std::any_of(given.begin(), given.end(),
+                                   [&](const OptionRule* other) { return other->name == needed; });
+    if (!found) return name + " needs " + rule.needs;
+  }
+  return {};
 }
 
 }  // namespace
 
 bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error) {
+  std::vector<const OptionRule*> given;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const OptionRule* rule = nullptr;
@@ -229,7 +285,7 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
     }
     std::string value;
     if (rule->takesValue) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || looksLikeAnOption(argv[i + 1])) {
         *error = argument + " needs a value";
         return false;
       }
@@ -239,18 +295,11 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
       *error = "bad value for " + argument + ": " + value;
       return false;
     }
+    given.push_back(rule);
   }
-  if (!options->screenshot.empty() && options->frames == 0) {
-    *error = "--screenshot needs --frames N";
-    return false;
-  }
-  if (options->autoplay && options->demo) {
-    *error = "--autoplay plays rounds, not the demo";
-    return false;
-  }
-  if (!options->inputs.empty() && options->frames == 0) {
-    *error = "--tap, --back, --key and --close need --frames N";
-    return false;
+  for (const OptionRule* rule : given) {
+    *error = uselessBecause(*rule, given, *options);
+    if (!error->empty()) return false;
   }
   return true;
 }
@@ -262,8 +311,8 @@ const char* usageText() {
          "  --data DIR              folder for saved files\n"
          "  --mode classic|insane|leisure  store the game mode (the menu can change it)\n"
          "  --autoplay              an automatic player taps play and plays the rounds\n"
-         "  --autoplay-moves N      moves it makes in a round before letting the clock\n"
-         "                          run out (30)\n"
+         "  --autoplay-moves N      with --autoplay: moves it makes in a round before\n"
+         "                          letting the clock run out (30)\n"
          "  --demo                  the drawing demo instead of the game\n"
          "  --seed N                seed of the random source (reproducible runs)\n"
          "  --frames N              run N frames of 1/60 s without a window\n"
@@ -280,7 +329,8 @@ const char* usageText() {
          "  --version-code N        app version code the host reports\n"
          "  --online KEY=VALUE      an online configuration value (repeatable)\n"
          "  --offer-coins N         coins the offers wall reports at the next points update\n"
-         "  --puzzle-demo [--moves N]  the rules in the terminal, no drawing\n"
+         "                          (not in the drawing demo)\n"
+         "  --puzzle-demo [--moves N]  the rules in the terminal, no drawing (takes --seed too)\n"
          "  --verbose               the engine's diagnostic log on standard error too\n"
          "                          (warnings and errors always show)\n"
          "  --version               the program's version\n"

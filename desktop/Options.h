@@ -48,7 +48,9 @@ struct DesktopOptions {
 };
 
 // Fills `options` from the arguments; false with `error` set when an argument
-// is unknown, lacks its value or has a value of the wrong form.
+// is unknown, lacks its value (the next argument is missing or is an option),
+// has a value of the wrong form (each time it is given), or is given with an
+// option that it means nothing with or without.
 bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error);
 
 // One line per option, then the keys.

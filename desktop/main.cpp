@@ -2,6 +2,7 @@
 // window (or draws offscreen with --frames) and starts the application object
 // the way the phone's first surface creation does.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -21,6 +22,9 @@
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  // A write beyond the file size limit would kill the program in the middle of
+  // a save; ignored, it fails like one to a full disk, which every writer handles.
+  std::signal(SIGXFSZ, SIG_IGN);
   DesktopOptions options;
   std::string error;
   if (!parseOptions(argc, argv, &options, &error)) {
@@ -47,6 +51,8 @@ int main(int argc, char** argv) {
   if (!options.dataDirectory.empty()) {
     roost::FileSystem::current()->setWritablePath(options.dataDirectory);
   }
+  // An unusable folder is reported once here; the game plays without saving.
+  roost::FileSystem::current()->prepareWritablePath();
   // Stored as the menu's mode switch would; the menu shows it.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
   quit_signal::watch();

@@ -76,6 +76,9 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetPaths(JNIEnv* env,
   const std::string resourceRoot = roost::java::toStdString(env, resources);
   if (!resourceRoot.empty()) roost::FileSystem::current()->setSearchPaths({resourceRoot});
   roost::FileSystem::current()->setWritablePath(roost::java::toStdString(env, data));
+  // As the desktop program does at start: the folder made, or one line saying
+  // why nothing will be saved; stale temporary files of ended processes go.
+  roost::FileSystem::current()->prepareWritablePath();
 }
 
 JNIEXPORT jboolean JNICALL Java_org_morrow_EngineNatives_nativeInit(JNIEnv*, jclass, jint width,

@@ -69,6 +69,13 @@ void logError(const char* format, ...) {
   va_end(arguments);
 }
 
+void logAt(LogLevel level, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  emit(level, format, arguments);
+  va_end(arguments);
+}
+
 LogSink standardErrorSink() {
   return writeToStandardError;
 }

@@ -21,6 +21,8 @@ using LogSink = std::function<void(LogLevel level, const std::string& line)>;
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A line at a level the caller decides.
+void logAt(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Answers the sink that was installed before, so it can be put back.
 LogSink setLogSink(LogSink sink);
 // A sink for the lines alone, whatever their level.

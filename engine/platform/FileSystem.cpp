@@ -1,12 +1,17 @@
 #include "engine/platform/FileSystem.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
+#include "engine/platform/FileIO.h"
 
 namespace roost {
 
@@ -69,19 +74,9 @@ std::string desktopDataFolder() {
 }
 
 std::optional<FileData> readWholeFile(const std::string& path) {
-  if (!isRegularFile(path)) return std::nullopt;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  FileData data;
-  unsigned char chunk[16384];
-  size_t count = 0;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    data.insert(data.end(), chunk, chunk + count);
-  }
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return data;
+  FileRead file = readRegularFile(path);
+  if (!file.read()) return std::nullopt;
+  return std::move(file.data);
 }
 
 }  // namespace
@@ -136,6 +131,29 @@ std::string FileSystem::getWritablePath() {
   if (!writableSetting_.empty()) return writableSetting_;
   if (defaultWritablePath_.empty()) defaultWritablePath_ = desktopDataFolder();
   return defaultWritablePath_;
+}
+
+bool FileSystem::prepareWritablePath() {
+  const std::string folder = getWritablePath();
+  // Without the separator, a file of the folder's name is seen as what it is.
+  const fs::path path = fs::path(folder).parent_path();
+  std::error_code error;
+  std::string reason;
+  const bool present = isDirectory(path);
+  if (!present && fs::exists(path, error)) {
+    reason = "it is not a folder";
+  } else if (!present && !fs::create_directories(path, error) && error) {
+    reason = error.message();
+  } else if (::access(path.c_str(), W_OK | X_OK) != 0) {
+    reason = std::strerror(errno);
+  }
+  if (!reason.empty()) {
+    logError("data folder %s cannot be used, nothing will be saved: %s", folder.c_str(),
+             reason.c_str());
+    return false;
+  }
+  removeStaleTemporaryFiles(folder);
+  return true;
 }
 
 std::string FileSystem::setWritablePath(const std::string& path) {

@@ -45,6 +45,14 @@ class FileSystem {
   // Answers the setting it replaced ("" for the default), so it can be put back.
   std::string setWritablePath(const std::string& path);
 
+  // Readies the writable directory at start: makes it, with its parents, when
+  // it is missing; removes the temporary files that killed writes left in it;
+  // and checks that files can be made there. When they cannot (a file in the
+  // way, a read-only folder, one that cannot be made) it logs one line saying
+  // that nothing will be saved and why, and answers false; the program plays
+  // on, and each save fails with its own log lines.
+  bool prepareWritablePath();
+
   static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
  private:

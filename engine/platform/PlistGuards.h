@@ -9,15 +9,26 @@
 // Guards around libplist for files that may be hostile. The library's binary
 // reader and its node release both recurse once per nesting level, so a file
 // nested some hundred thousand levels deep overflows the stack inside the
-// library; and its binary reader builds a shared object anew for every
-// reference, so a few hundred bytes can ask for billions of values.
+// library; its binary reader builds a shared object anew for every reference,
+// so a few hundred bytes can ask for billions of values; and it keeps a UTF-16
+// key holding U+0000 that its own key getters then abort on.
 namespace roost::detail {
 
-// Whether a binary property list stays within `maxDepth` levels of arrays and
-// dictionaries and `maxValues` values once shared objects are expanded.
-// Answers false for a structure it cannot follow (bad trailer, reference out of
-// range, a cycle), which the library would reject as well.
-bool binaryShapeWithin(const unsigned char* data, size_t size, int maxDepth, uint64_t maxValues);
+enum class BinaryCheck {
+  Accepted,
+  // Beyond `maxDepth` levels of arrays and dictionaries or `maxValues` values
+  // once shared objects are expanded, or a structure the check cannot follow
+  // (bad trailer, reference out of range, a cycle), which the library would
+  // reject as well.
+  Beyond,
+  // A dictionary key holds U+0000. The library asserts that a key's length is
+  // its C string length whenever a key is read, which ends the process.
+  KeyWithNul,
+};
+
+// Whether a binary property list may be handed to the library.
+BinaryCheck checkBinaryList(const unsigned char* data, size_t size, int maxDepth,
+                            uint64_t maxValues);
 
 // Releases a parsed tree of any depth without deep recursion: leaves are
 // removed from the bottom up, so the library only ever frees childless nodes.

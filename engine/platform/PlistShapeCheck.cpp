@@ -52,7 +52,8 @@ class BinaryObjects {
   }
 
   // Appends the objects a container refers to; false when the encoding is broken.
-  bool children(uint64_t object, std::vector<uint64_t>& out) const {
+  // A dictionary's keys come first, then its values.
+  bool children(uint64_t object, std::vector<uint64_t>& out, uint64_t& keys) const {
     size_t position = offset(object);
     if (position >= tableStart_) return false;
     unsigned char marker = data_[position++];
@@ -61,6 +62,7 @@ class BinaryObjects {
     if (entries == 0x0F && !readLength(position, entries)) return false;
     if (entries > tableStart_) return false;
     uint64_t refs = dictionary ? entries * 2 : entries;
+    keys = dictionary ? entries : 0;
     if (refs * refWidth_ > tableStart_ - position) return false;
     for (uint64_t i = 0; i < refs; ++i, position += refWidth_) {
       uint64_t child = readBigEndian(data_ + position, refWidth_);
@@ -68,6 +70,26 @@ class BinaryObjects {
       out.push_back(child);
     }
     return true;
+  }
+
+  // Whether `object` is a string holding the character U+0000: a zero byte of
+  // an ASCII string or a zero unit of a UTF-16 one. False when it is no string
+  // or cannot be read (the library rejects the latter itself).
+  bool holdsNul(uint64_t object) const {
+    size_t position = offset(object);
+    if (position >= tableStart_) return false;
+    unsigned char marker = data_[position++];
+    unsigned kind = marker >> 4;
+    if (kind != 0x5 && kind != 0x6) return false;
+    uint64_t length = marker & 0x0F;
+    if (length == 0x0F && !readLength(position, length)) return false;
+    const size_t unit = kind == 0x6 ? 2 : 1;
+    if (length > (tableStart_ - position) / unit) return false;
+    const unsigned char* text = data_ + position;
+    for (uint64_t i = 0; i < length; ++i, text += unit) {
+      if (text[0] == 0 && (unit == 1 || text[1] == 0)) return true;
+    }
+    return false;
   }
 
  private:
@@ -113,14 +135,16 @@ struct Frame {
 
 }  // namespace
 
-bool binaryShapeWithin(const unsigned char* data, size_t size, int maxDepth, uint64_t maxValues) {
+BinaryCheck checkBinaryList(const unsigned char* data, size_t size, int maxDepth,
+                            uint64_t maxValues) {
   BinaryObjects objects(data, size);
-  if (!objects.readTrailer()) return false;
+  if (!objects.readTrailer()) return BinaryCheck::Beyond;
   // Depth-first walk with an explicit stack; finished objects keep their shape
   // so that an object shared by many containers is walked once.
   std::vector<Visit> visit(objects.count(), Visit::New);
   std::vector<Shape> shapes(objects.count());
   std::vector<Frame> stack;
+  BinaryCheck refusal = BinaryCheck::Beyond;
   // Folds a finished child into the container on top of the stack.
   auto absorb = [&](const Shape& child) {
     Shape& held = stack.back().held;
@@ -137,26 +161,33 @@ bool binaryShapeWithin(const unsigned char* data, size_t size, int maxDepth, uin
       return stack.empty() || absorb(shapes[object]);
     }
     Frame frame{object, {}};
-    if (!objects.children(object, frame.children)) return false;
+    uint64_t keys = 0;
+    if (!objects.children(object, frame.children, keys)) return false;
+    for (uint64_t i = 0; i < keys; ++i) {
+      if (objects.holdsNul(frame.children[i])) {
+        refusal = BinaryCheck::KeyWithNul;
+        return false;
+      }
+    }
     visit[object] = Visit::Open;
     stack.push_back(std::move(frame));
     return static_cast<int>(stack.size()) <= maxDepth;
   };
-  if (!enter(objects.root())) return false;
+  if (!enter(objects.root())) return refusal;
   while (!stack.empty()) {
     Frame& frame = stack.back();
     if (frame.next < frame.children.size()) {
       uint64_t child = frame.children[frame.next++];
-      if (visit[child] == Visit::Open) return false;  // a cycle
-      if (!(visit[child] == Visit::New ? enter(child) : absorb(shapes[child]))) return false;
+      if (visit[child] == Visit::Open) return refusal;  // a cycle
+      if (!(visit[child] == Visit::New ? enter(child) : absorb(shapes[child]))) return refusal;
       continue;
     }
     visit[frame.object] = Visit::Done;
     Shape finished = shapes[frame.object] = frame.held;
     stack.pop_back();
-    if (!stack.empty() && !absorb(finished)) return false;
+    if (!stack.empty() && !absorb(finished)) return refusal;
   }
-  return true;
+  return BinaryCheck::Accepted;
 }
 
 }  // namespace roost::detail

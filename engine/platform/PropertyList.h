@@ -19,10 +19,11 @@ namespace roost {
 // Reading never fails hard: a missing or malformed file, or a root of the other
 // kind, gives an empty autoreleased container and a log line naming the source.
 // Containers nested deeper than kMaxDepth levels (the root is level 1) are
-// dropped with a log line. Binary files nested deeper than kMaxParseDepth, or
+// dropped with a log line. Binary files nested deeper than kMaxParseDepth,
 // holding more than kMaxBinaryValues values once their shared objects are
-// expanded, are refused whole before parsing: the parser underneath recurses per
-// level and copies shared objects for every reference.
+// expanded, or with a dictionary key that holds U+0000, are refused whole before
+// parsing: the parser underneath recurses per level, copies shared objects for
+// every reference and aborts the process when such a key is read.
 class PropertyList {
  public:
   static constexpr int kMaxDepth = 64;

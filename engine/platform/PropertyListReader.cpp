@@ -140,12 +140,19 @@ plist_t parse(const FileData& bytes, const std::string& source) {
     return nullptr;
   }
   auto size = static_cast<uint32_t>(bytes.size());
-  if (plist_is_binary(data, size) &&
-      !detail::binaryShapeWithin(bytes.data(), bytes.size(), PropertyList::kMaxParseDepth,
-                                 PropertyList::kMaxBinaryValues)) {
-    logWarning("property list %s: refused, damaged or beyond %d levels or %" PRIu64 " values",
-               source.c_str(), PropertyList::kMaxParseDepth, PropertyList::kMaxBinaryValues);
-    return nullptr;
+  if (plist_is_binary(data, size)) {
+    switch (detail::checkBinaryList(bytes.data(), bytes.size(), PropertyList::kMaxParseDepth,
+                                    PropertyList::kMaxBinaryValues)) {
+      case detail::BinaryCheck::Accepted:
+        break;
+      case detail::BinaryCheck::Beyond:
+        logWarning("property list %s: refused, damaged or beyond %d levels or %" PRIu64 " values",
+                   source.c_str(), PropertyList::kMaxParseDepth, PropertyList::kMaxBinaryValues);
+        return nullptr;
+      case detail::BinaryCheck::KeyWithNul:
+        logWarning("property list %s: refused, a dictionary key holds U+0000", source.c_str());
+        return nullptr;
+    }
   }
   plist_t root = nullptr;
   plist_from_memory(data, size, &root);

@@ -1,15 +1,11 @@
 // Writing half of PropertyList: engine objects to an XML file, replaced whole.
 #include <plist/plist.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/PropertyList.h"
 
 namespace roost {
@@ -54,44 +50,6 @@ plist_t toPlist(const Object* object, int depth, const std::string& path) {
   return nullptr;
 }
 
-bool writeAll(int descriptor, const char* bytes, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(descriptor, bytes, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Writes a new file beside `path` and renames it over `path`, so that readers
-// see either the old content or the new one, never a part.
-bool replaceFile(const std::string& path, const char* bytes, size_t size) {
-  std::string pattern = path + ".tmp-XXXXXX";
-  std::vector<char> temporary(pattern.begin(), pattern.end());
-  temporary.push_back('\0');
-  int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) {
-    logError("property list %s: not written, %s", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  bool written = writeAll(descriptor, bytes, size) && ::fsync(descriptor) == 0;
-  int error = written ? 0 : errno;
-  if (::close(descriptor) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written && std::rename(temporary.data(), path.c_str()) != 0) {
-    written = false;
-    error = errno;
-  }
-  if (written) return true;
-  logError("property list %s: not written, %s", path.c_str(), std::strerror(error));
-  ::unlink(temporary.data());
-  return false;
-}
-
 }  // namespace
 
 bool PropertyList::writeDictionary(const Dictionary* dictionary, const std::string& path) {
@@ -109,8 +67,10 @@ bool PropertyList::writeDictionary(const Dictionary* dictionary, const std::stri
     logError("property list %s: not written, the library made no XML", path.c_str());
     return false;
   }
-  bool replaced = replaceFile(path, xml, length);
+  std::string reason;
+  bool replaced = replaceFile(path, xml, length, &reason);
   plist_to_xml_free(xml);
+  if (!replaced) logError("property list %s: not written, %s", path.c_str(), reason.c_str());
   return replaced;
 }
 

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileIO.h"
 
 namespace roost {
 
@@ -26,10 +28,69 @@ void RgbaImage::setPixel(int x, int y, Color4B color) {
   p[3] = color.a;
 }
 
-bool savePng(const RgbaImage& image, const std::string& path) {
+namespace {
+
+// An SDL stream that appends what is written to a byte vector, so that a PNG
+// can be encoded in memory and written as a whole.
+class MemoryWriter {
+ public:
+  MemoryWriter() : stream_(SDL_AllocRW()) {
+    if (!stream_) return;
+    stream_->type = SDL_RWOPS_UNKNOWN;
+    stream_->hidden.unknown.data1 = this;
+    stream_->size = [](SDL_RWops* rw) { return static_cast<Sint64>(self(rw)->bytes_.size()); };
+    stream_->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+      MemoryWriter* writer = self(rw);
+      Sint64 base = whence == RW_SEEK_SET   ? 0
+                    : whence == RW_SEEK_CUR ? static_cast<Sint64>(writer->position_)
+                                            : static_cast<Sint64>(writer->bytes_.size());
+      if (base + offset < 0) return SDL_SetError("seek before the start");
+      writer->position_ = static_cast<size_t>(base + offset);
+      return base + offset;
+    };
+    stream_->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream_->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) {
+      MemoryWriter* writer = self(rw);
+      const size_t length = size * count;
+      if (writer->bytes_.size() < writer->position_ + length) {
+        writer->bytes_.resize(writer->position_ + length);
+      }
+      std::memcpy(writer->bytes_.data() + writer->position_, data, length);
+      writer->position_ += length;
+      return count;
+    };
+    stream_->close = [](SDL_RWops*) { return 0; };
+  }
+  ~MemoryWriter() {
+    if (stream_) SDL_FreeRW(stream_);
+  }
+  MemoryWriter(const MemoryWriter&) = delete;
+  MemoryWriter& operator=(const MemoryWriter&) = delete;
+
+  SDL_RWops* stream() const { return stream_; }
+  const std::vector<unsigned char>& bytes() const { return bytes_; }
+
+ private:
+  static MemoryWriter* self(SDL_RWops* rw) {
+    return static_cast<MemoryWriter*>(rw->hidden.unknown.data1);
+  }
+
+  SDL_RWops* stream_;
+  std::vector<unsigned char> bytes_;
+  size_t position_ = 0;
+};
+
+bool failedSave(std::string* reason, const std::string& text) {
+  if (reason) *reason = text;
+  return false;
+}
+
+}  // namespace
+
+bool savePng(const RgbaImage& image, const std::string& path, std::string* reason) {
   if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
     logError("savePng: no pixels to write to %s", path.c_str());
-    return false;
+    return failedSave(reason, "no pixels");
   }
   // The surface only borrows the pixels; SDL2_image does not write through it.
   SDL_Surface* surface =
@@ -37,12 +98,21 @@ bool savePng(const RgbaImage& image, const std::string& path) {
                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     logError("savePng: %s: %s", path.c_str(), SDL_GetError());
-    return false;
+    return failedSave(reason, SDL_GetError());
   }
-  bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) logError("savePng: cannot write %s: %s", path.c_str(), IMG_GetError());
+  MemoryWriter encoded;
+  const bool made = encoded.stream() && IMG_SavePNG_RW(surface, encoded.stream(), 0) == 0;
   SDL_FreeSurface(surface);
-  return saved;
+  if (!made) {
+    logError("savePng: cannot encode %s: %s", path.c_str(), IMG_GetError());
+    return failedSave(reason, IMG_GetError());
+  }
+  std::string why;
+  if (!replaceFile(path, encoded.bytes().data(), encoded.bytes().size(), &why)) {
+    logError("savePng: cannot write %s: %s", path.c_str(), why.c_str());
+    return failedSave(reason, why);
+  }
+  return true;
 }
 
 std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,

@@ -26,8 +26,11 @@ struct RgbaImage {
   void setPixel(int x, int y, Color4B color);
 };
 
-// Writes a PNG file (through SDL2_image); false with a log line on failure.
-bool savePng(const RgbaImage& image, const std::string& path);
+// Writes a PNG file (encoded by SDL2_image), as one replacement of the file
+// at `path` (FileIO.h: a full disk or anything but a file at `path` fails and
+// leaves what was there). False with a log line on failure, and `reason` (when
+// given) says why.
+bool savePng(const RgbaImage& image, const std::string& path, std::string* reason = nullptr);
 // Reads any picture SDL2_image knows into RGBA; nothing, with a log line, on failure.
 // The path is used as it is (no resource search).
 std::optional<RgbaImage> loadPng(const std::string& path);

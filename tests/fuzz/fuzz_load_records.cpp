@@ -104,12 +104,33 @@ void checkSameRound(GameState* a, GameState* b) {
   }
 }
 
+bool allWithin(const std::vector<int>& values, int lowest, int highest) {
+  for (int value : values) {
+    if (value < lowest || value > highest) return false;
+  }
+  return true;
+}
+
 void fuzzGameState() {
   GameState* loaded = GameState::create(perch_fuzz::kRecordFile);
   if (loaded->loadable()) {
     require(loaded->getColorMatrix() && loaded->getColorArray() && loaded->getClock() &&
                 loaded->getScore(),
             "round: loadable without all four entries");
+  }
+  // Whatever loads can be played on this game's board.
+  if (const Matrixi* board = loaded->getColorMatrix()) {
+    require(board->getWidth() == 7 && board->getHeight() == 7 && allWithin(cellsOf(board), -1, 4),
+            "round: a board that is not 7 x 7 cells of colours");
+  }
+  if (const Arrayi* string = loaded->getColorArray()) {
+    require(string->getSize() == 4 && allWithin(valuesOf(string), 0, 4),
+            "round: a string that is not 4 colours");
+  }
+  if (const Clock* clock = loaded->getClock()) {
+    require(clock->getDuration() > 0 && clock->getElapse() >= 0 &&
+                clock->getElapse() <= clock->getDuration(),
+            "round: a clock that cannot run");
   }
   require(loaded->saveToFile(), "round: cannot write what was loaded");
   checkSameRound(loaded, GameState::create(perch_fuzz::kRecordFile));

@@ -48,6 +48,12 @@ bool ReportCapture::logged(const std::string& line) const {
   return std::find(logLines_.begin(), logLines_.end(), line) != logLines_.end();
 }
 
+std::string ReportCapture::lineAfter(const std::string& line) const {
+  auto found = std::find(logLines_.begin(), logLines_.end(), line);
+  if (found == logLines_.end() || found + 1 == logLines_.end()) return "";
+  return *(found + 1);
+}
+
 void ReportCapture::clear() {
   logLines_.clear();
   logLevels_.clear();

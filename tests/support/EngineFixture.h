@@ -35,6 +35,8 @@ class ReportCapture {
   // Texts of the message boxes titled "Assert error", in order.
   std::vector<std::string> assertions() const;
   bool logged(const std::string& line) const;
+  // The line logged right after the first `line`; "" when there is none.
+  std::string lineAfter(const std::string& line) const;
   void clear();
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,6 +52,19 @@ class TempDir {
     std::filesystem::create_directories(std::filesystem::path(full).parent_path(), error);
     std::ofstream(full, std::ios::binary) << content;
     return full;
+  }
+
+  // The names of what the directory holds, sorted.
+  std::vector<std::string> entries() const { return entriesOf(path_); }
+  // The same of any folder; none when it cannot be read.
+  static std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
  private:

@@ -40,11 +40,13 @@ TEST_F(ReportTest, EachLineReachesTheSinkWithItsLevel) {
   log("read strings file: %s", "a");
   logWarning("Sprite: no picture %s", "b");
   logError("write failed: %s", "c");
+  logAt(LogLevel::Warning, "read failed: %s", "d");
   EXPECT_EQ(reports.levelOf("read strings file: a"), LogLevel::Diagnostic);
   EXPECT_EQ(reports.levelOf("Sprite: no picture b"), LogLevel::Warning);
   EXPECT_EQ(reports.levelOf("write failed: c"), LogLevel::Error);
-  EXPECT_EQ(reports.warnings(),
-            (std::vector<std::string>{"Sprite: no picture b", "write failed: c"}));
+  EXPECT_EQ(reports.levelOf("read failed: d"), LogLevel::Warning);
+  EXPECT_EQ(reports.warnings(), (std::vector<std::string>{"Sprite: no picture b", "write failed: c",
+                                                          "read failed: d"}));
 }
 
 TEST_F(ReportTest, ALineSinkSeesEveryLevel) {

@@ -8,6 +8,7 @@
 #include "engine/base/String.h"
 #include "engine/particles/EmitterConfig.h"
 #include "support/EngineFixture.h"
+#include "support/HostilePlists.h"
 #include "support/TempDir.h"
 
 namespace roost {
@@ -182,6 +183,14 @@ TEST_F(EmitterConfigTest, AMalformedOrMissingFileGivesTheDefaults) {
   reports.clear();
   expectDefaults(EmitterConfig::fromFile(dir.file("absent.plist")));
   EXPECT_FALSE(reports.logLines().empty() && reports.messages().empty());
+}
+
+TEST_F(EmitterConfigTest, AFileTheReaderRefusesGivesTheDefaults) {
+  testing::TempDir dir;
+  const std::string path =
+      dir.write("hostile.plist", testing::hostile_plist::text(testing::hostile_plist::kKeyWithNul));
+  expectDefaults(EmitterConfig::fromFile(path));
+  EXPECT_TRUE(reports.logged("property list " + path + ": refused, a dictionary key holds U+0000"));
 }
 
 }  // namespace

@@ -116,6 +116,28 @@ TEST_F(FileSystemTest, SettingTheWritablePathAnswersThePreviousSetting) {
   EXPECT_EQ(files->setWritablePath(dir.path()), "/srv/one/");
 }
 
+TEST_F(FileSystemTest, PreparingTheWritableFolderMakesItAndClearsWhatKilledWritesLeft) {
+  const std::string folder = dir.path() + "a/b/saves/";
+  files->setWritablePath(folder);
+  ASSERT_TRUE(files->prepareWritablePath());
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(reports.logLines().empty());
+
+  // No process has the id 0x7fffffff (above the kernel's largest).
+  dir.write("a/b/saves/inventory.tmp-2147483647-0", "half written");
+  ASSERT_TRUE(files->prepareWritablePath());
+  EXPECT_TRUE(testing::TempDir::entriesOf(folder).empty());
+}
+
+TEST_F(FileSystemTest, AnUnusableWritableFolderIsReportedInOneLine) {
+  dir.write("file", "in the way");
+  files->setWritablePath(dir.file("file"));
+  EXPECT_FALSE(files->prepareWritablePath());
+  EXPECT_EQ(reports.logLines(), std::vector<std::string>{
+                                    "data folder " + dir.file("file") +
+                                    "/ cannot be used, nothing will be saved: it is not a folder"});
+}
+
 // The default is found from the environment; these cases point it into the
 // temporary directory so that no real user folder is touched.
 class DefaultWritablePathTest : public FileSystemTest {

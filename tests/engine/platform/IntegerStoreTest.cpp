@@ -2,13 +2,16 @@
 
 #include <climits>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "PlistFixtures.h"
 #include "engine/base/String.h"
 #include "engine/platform/IntegerStore.h"
 #include "engine/platform/PropertyList.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
+#include "support/HostilePlists.h"
 #include "support/TempDir.h"
 
 namespace roost {
@@ -54,16 +57,38 @@ TEST_F(UserDefaultTest, EverySetIsWrittenThroughToTheFile) {
   EXPECT_EQ(stored->getString(), "-7");
 }
 
-TEST_F(UserDefaultTest, DamagedFileGivesDefaultsAndALogLineThenIsReplaced) {
-  std::string path = dir.write(IntegerStore::kFileName, "<plist><dict><key>broken");
+struct DamagedStoreCase {
+  std::string name;
+  std::string content;
+  std::string logged;  // after "property list <path>: "
+};
+
+void PrintTo(const DamagedStoreCase& damaged, std::ostream* out) {
+  *out << damaged.name;
+}
+
+class DamagedStoreTest : public UserDefaultTest,
+                         public ::testing::WithParamInterface<DamagedStoreCase> {};
+
+TEST_P(DamagedStoreTest, GivesDefaultsAndALogLineThenIsReplaced) {
+  std::string path = dir.write(IntegerStore::kFileName, GetParam().content);
   EXPECT_EQ(defaults->getIntegerForKey("SelectedItemIndex", 1), 1);
-  EXPECT_TRUE(reports.logged("property list " + path + ": malformed"));
+  EXPECT_TRUE(reports.logged("property list " + path + ": " + GetParam().logged));
 
   defaults->setIntegerForKey("SelectedItemIndex", 3);
   auto* stored = objectForKey<String>(PropertyList::dictionaryFromFile(path), "SelectedItemIndex");
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->getString(), "3");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(DamagedStoreCase{"MalformedXml", "<plist><dict><key>broken", "malformed"},
+                      DamagedStoreCase{
+                          "BinaryKeyWithNul",
+                          testing::hostile_plist::text(testing::hostile_plist::kKeyWithNul),
+                          "refused, a dictionary key holds U+0000"}),
+    testing::CaseName());
 
 TEST_F(UserDefaultTest, ReadsIntegersWrittenByOtherToolsAndIgnoresOtherValues) {
   std::string path = dir.write(IntegerStore::kFileName, xmlPlist(R"(<dict>

@@ -11,6 +11,7 @@
 #include "engine/platform/PropertyList.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
+#include "support/HostilePlists.h"
 #include "support/TempDir.h"
 
 namespace roost {
@@ -276,6 +277,42 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"TooManyValues", 19, BinaryShape::Doubled},
                       HostileCase{"ExponentialSharing", 30, BinaryShape::Doubled}),
     testing::CaseName());
+
+struct NulKeyCase {
+  std::string name;
+  const char* hex;
+};
+
+void PrintTo(const NulKeyCase& nulKey, std::ostream* out) {
+  *out << nulKey.name;
+}
+
+class NulKeyTest : public PropertyListReadTest, public ::testing::WithParamInterface<NulKeyCase> {};
+
+TEST_P(NulKeyTest, IsRefusedFromDataAndFromAFile) {
+  const FileData data = testing::hostile_plist::bytes(GetParam().hex);
+  EXPECT_TRUE(PropertyList::dictionaryFromData(data)->count() == 0u);
+  EXPECT_TRUE(reports.logged("property list (data): refused, a dictionary key holds U+0000"));
+
+  const std::string path = dir.write("keys.plist", std::string(data.begin(), data.end()));
+  EXPECT_TRUE(PropertyList::dictionaryFromFile(path)->count() == 0u);
+  EXPECT_TRUE(reports.logged("property list " + path + ": refused, a dictionary key holds U+0000"));
+  EXPECT_TRUE(reports.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NulKeyTest,
+    ::testing::Values(NulKeyCase{"Utf16Key", testing::hostile_plist::kKeyWithNul},
+                      NulKeyCase{"NestedUtf16Key", testing::hostile_plist::kNestedKeyWithNul},
+                      NulKeyCase{"AsciiKey", testing::hostile_plist::kAsciiKeyWithNul}),
+    testing::CaseName());
+
+TEST_F(PropertyListReadTest, NulInAValueIsReadAsItIs) {
+  Dictionary* root = PropertyList::dictionaryFromData(
+      testing::hostile_plist::bytes(testing::hostile_plist::kValueWithNul));
+  EXPECT_EQ(textAt(root, "k"), std::string("\xc3\xa9\0c", 4));
+  EXPECT_TRUE(reports.logLines().empty());
+}
 
 TEST_F(PropertyListReadTest, TruncatedOrCorruptedBinaryNeverCrashes) {
   FileData whole = testing::binaryArrays(5);

@@ -6,6 +6,7 @@
 #include "SheetFixture.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "support/HostilePlists.h"
 
 namespace roost {
 namespace {
@@ -73,6 +74,14 @@ TEST_F(SpriteFrameCacheTest, MissingSheetsTexturesAndFramesAreLoggedNotFatal) {
   EXPECT_EQ(cache.spriteFrameByName("nothing.png"), nullptr);
   EXPECT_TRUE(reports.logged("SpriteFrameCache: no frame named nothing.png"));
   EXPECT_EQ(cache.count(), 0u);
+}
+
+TEST_F(SpriteFrameCacheTest, ASheetTheReaderRefusesAddsNoFrames) {
+  const std::string path =
+      dir.write("hostile.plist", testing::hostile_plist::text(testing::hostile_plist::kKeyWithNul));
+  EXPECT_FALSE(SpriteFrameCache::current().addSpriteFramesWithFile(path));
+  EXPECT_TRUE(reports.logged("property list " + path + ": refused, a dictionary key holds U+0000"));
+  EXPECT_EQ(SpriteFrameCache::current().count(), 0u);
 }
 
 TEST_F(SpriteFrameCacheTest, MalformedFramesAreSkippedAndDefaultsFillGaps) {

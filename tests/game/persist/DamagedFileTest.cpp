@@ -1,7 +1,11 @@
 // Damaged save files of every kind load as the defaults with a log line: no
 // crash, no assertion, no allocation beyond the bounds.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,25 +19,58 @@
 namespace {
 
 using persist_test::bytes;
+using persist_test::plainBoard;
+using persist_test::plainMatrix;
+using persist_test::plainRound;
 using persist_test::raw;
 using persist_test::writePlainRecord;
 
 enum class Kind { kGameState, kSettings, kScoreHistory, kInventory };
 
+// What stands at the save file's path.
+enum class Stand { kFile, kFifo, kFolder };
+
 struct Damage {
   std::string name;
   Kind kind;
-  std::string plain;  // the record before scrambling
+  std::string plain;  // the record before scrambling, for a file
+  Stand stand = Stand::kFile;
+  std::string damage = "";  // what the log says is wrong, when the case checks it
 };
+
+// The parts of a valid round, replaced one at a time by the mismatch cases.
+const std::string kBoard = plainBoard(2);
+const std::string kString = bytes("92 04 94 00 01 02 04");
+const std::string kClock = bytes("92 CA 41 70 00 00 CA 00 00 00 00");  // 15 s, none gone
+const std::string kScore = bytes("91 CA 42 F0 00 00");
+// The bytes of a round after its board.
+const size_t kAfterBoard = 3 + kString.size() + kClock.size() + kScore.size();
+
+// A board of 7 × 7 cells of 2 with one cell changed.
+std::string boardWith(int value) {
+  std::vector<int> cells(49, 2);
+  cells[24] = value;
+  return plainMatrix(7, 7, cells);
+}
+
+constexpr const char* kNoBoard = "the saved board is not 7 by 7 cells";
+constexpr const char* kNoCell = "a cell of the saved board holds no colour";
+constexpr const char* kNoString = "the saved string does not hold 4 places";
+constexpr const char* kNoBird = "a bird of the saved string has no colour";
+constexpr const char* kBirdAfterAGap = "a bird of the saved string follows an empty place";
+
+// A round of the given board, string and clock, and the damage it is logged with.
+Damage mismatch(const char* name, const std::string& board, const std::string& string,
+                const std::string& clock, const char* damage) {
+  return {name, Kind::kGameState, plainRound(board, string, clock, kScore), Stand::kFile, damage};
+}
 
 void PrintTo(const Damage& damage, std::ostream* out) {
   *out << damage.name;
 }
 
 // Valid records of each kind, cut short by the truncation cases.
-const std::string kRound = bytes(
-    "94 91 93 01 01 91 02 91 92 01 91 03 91 92 CA 41 70 00 00 CA 00 00 00 00 91 91 "
-    "CA 42 F0 00 00");
+const std::string kRound = plainRound(kBoard, kString, kClock, kScore);
 const std::string kSettings = bytes("93 81") + raw("Tutored") + bytes("01 80 80");
 const std::string kScores = bytes("92 32 91 92 CD 01 2C 91 CE 65 53 F1 00");
 const std::string kInventory =
@@ -56,6 +93,9 @@ std::vector<Damage> commonDamage(Kind kind, const char* prefix) {
       {named("_hugeNestedArray"), kind, bytes("92 DD 7F FF FF FF 90")},
       {named("_deepNesting"), kind, std::string(200, '\x91')},
       {named("_extension"), kind, bytes("D4 01 00")},
+      // No file to read: a FIFO would wait for a writer for ever.
+      {named("_fifo"), kind, "", Stand::kFifo},
+      {named("_folder"), kind, "", Stand::kFolder},
   };
 }
 
@@ -64,7 +104,7 @@ std::vector<Damage> allDamage() {
   const std::vector<Damage> specific = {
       // Saved round.
       {"round_truncated", Kind::kGameState, cut(kRound, 1)},
-      {"round_truncatedInMatrix", Kind::kGameState, cut(kRound, 25)},
+      {"round_truncatedInMatrix", Kind::kGameState, cut(kRound, kAfterBoard + 20)},
       {"round_matrixIsAString", Kind::kGameState, bytes("94 91") + raw("x") + bytes("90 90 90")},
       {"round_laterListWrong", Kind::kGameState, bytes("94 91 93 01 01 91 02 2A 90 90")},
       {"round_cellCountDisagrees", Kind::kGameState, bytes("94 91 93 02 02 91 02 90 90 90")},
@@ -81,6 +121,39 @@ std::vector<Damage> allDamage() {
       {"round_negativeDuration", Kind::kGameState, bytes("94 90 90 91 92 CA BF 80 00 00 00 90")},
       {"round_infiniteScore", Kind::kGameState, bytes("94 90 90 90 91 91 CA 7F 80 00 00")},
       {"round_scoreIsNil", Kind::kGameState, bytes("94 90 90 90 91 91 C0")},
+      // Rounds that decode and agree with themselves but are no round of this game.
+      mismatch("round_boardOf1x1", plainMatrix(1, 1, {2}), kString, kClock, kNoBoard),
+      mismatch("round_boardOf6x7", plainMatrix(6, 7, std::vector<int>(42, 2)), kString, kClock,
+               kNoBoard),
+      mismatch("round_boardOf8x8", plainMatrix(8, 8, std::vector<int>(64, 2)), kString, kClock,
+               kNoBoard),
+      mismatch("round_boardOf0x0", bytes("93 00 00 90"), kString, kClock, kNoBoard),
+      mismatch("round_cellOf5", boardWith(5), kString, kClock, kNoCell),
+      mismatch("round_cellOfMinus2", boardWith(-2), kString, kClock, kNoCell),
+      mismatch("round_cellOf99", boardWith(99), kString, kClock, kNoCell),
+      mismatch("round_stringOf3", kBoard, bytes("92 03 93 00 01 02"), kClock, kNoString),
+      mismatch("round_stringOf5", kBoard, bytes("92 05 95 00 01 02 03 04"), kClock, kNoString),
+      mismatch("round_stringEmpty", kBoard, bytes("92 00 90"), kClock, kNoString),
+      mismatch("round_stringColourOf5", kBoard, bytes("92 04 94 00 01 05 02"), kClock, kNoBird),
+      mismatch("round_stringColourOfMinus2", kBoard, bytes("92 04 94 00 01 FE 02"), kClock,
+               kNoBird),
+      mismatch("round_stringColourOf5AfterItsSize", kBoard, bytes("92 04 94 00 FF 05 FF"), kClock,
+               kBirdAfterAGap),
+      // Empty places only after the string's size, which is 1 to 4.
+      mismatch("round_stringEmptyBeforeABird", kBoard, bytes("92 04 94 00 FF 01 02"), kClock,
+               kBirdAfterAGap),
+      mismatch("round_stringEmptyBeforeTheLastBird", kBoard, bytes("92 04 94 00 01 FF 03"), kClock,
+               kBirdAfterAGap),
+      mismatch("round_stringOfNoBird", kBoard, bytes("92 04 94 FF FF FF FF"), kClock,
+               "the saved string holds no bird"),
+      mismatch("round_stringOfNoBirdThenOne", kBoard, bytes("92 04 94 FF 00 01 02"), kClock,
+               "the saved string holds no bird"),
+      mismatch("round_clockOfNoTime", kBoard, kString, bytes("92 CA 00 00 00 00 CA 00 00 00 00"),
+               "the saved clock has no time to run"),
+      mismatch("round_clockBeyondItsTime", kBoard, kString,
+               bytes("92 CA 41 70 00 00 CA 41 80 00 00"), "the saved clock ran beyond its time"),
+      mismatch("round_clockBeforeItsStart", kBoard, kString,
+               bytes("92 CA 41 70 00 00 CA BF 80 00 00"), "a record does not fit its type"),
       // Settings.
       {"settings_truncated", Kind::kSettings, cut(kSettings, 3)},
       {"settings_textInIntegerTable", Kind::kSettings,
@@ -129,7 +202,19 @@ class DamagedFileTest : public persist_test::PersistTest,
 
 TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
   const Damage& damage = GetParam();
-  writePlainRecord(file(kFile), damage.plain);
+  switch (damage.stand) {
+    case Stand::kFile:
+      writePlainRecord(file(kFile), damage.plain);
+      break;
+    case Stand::kFifo:
+      ASSERT_EQ(::mkfifo(file(kFile).c_str(), 0600), 0);
+      break;
+    case Stand::kFolder:
+      ASSERT_TRUE(std::filesystem::create_directory(file(kFile)));
+      break;
+  }
+  // A load that waits on the FIFO ends the test run here instead of hanging it.
+  ::alarm(60);
 
   switch (damage.kind) {
     case Kind::kGameState: {
@@ -161,9 +246,19 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
       break;
     }
   }
+  ::alarm(0);
   EXPECT_TRUE(loggedFor("load failed", kFile));
   EXPECT_FALSE(loggedFor("load object from file", kFile));
   EXPECT_FALSE(reports.warnings().empty()) << "damage is a warning, not a diagnostic";
+  // The next line says what is wrong with the file.
+  const std::string reason = reports.lineAfter("load failed: " + file(kFile));
+  EXPECT_EQ(reason.rfind("damaged save file " + file(kFile) + ": ", 0), 0u) << reason;
+  if (damage.stand != Stand::kFile) {
+    EXPECT_EQ(reason, "damaged save file " + file(kFile) + ": not a regular file");
+  }
+  if (!damage.damage.empty()) {
+    EXPECT_EQ(reason, "damaged save file " + file(kFile) + ": " + damage.damage);
+  }
   EXPECT_TRUE(reports.messages().empty());
 }
 
@@ -172,6 +267,53 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(allDamage()
 
 // The valid records that the truncation cases cut, so the table damages real files.
 class IntactFileTest : public persist_test::PersistTest {};
+
+// A round at the edges of what this game saves: every cell value from empty
+// to omni, an omni bird, a string cut shorter (empty places after its size),
+// and the clock from its start to its end.
+struct LimitCase {
+  std::string name;
+  std::string string;
+  std::string clock;
+  int stringSize;
+  bool loadable;  // a round whose clock ran out decodes, but is over
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+  *out << limit.name;
+}
+
+class RoundAtTheLimitsTest : public IntactFileTest,
+                             public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RoundAtTheLimitsTest, LoadsWithoutDamage) {
+  std::vector<int> cells;
+  for (int i = 0; i < 49; ++i) cells.push_back(i % 6 - 1);
+  writePlainRecord(file("round"), plainRound(plainMatrix(7, 7, cells), GetParam().string,
+                                             GetParam().clock, kScore));
+  GameState* state = GameState::create("round");
+  EXPECT_FALSE(reports.logged("load failed"));
+  ASSERT_NE(state->getColorArray(), nullptr);
+  EXPECT_EQ(state->loadable(), GetParam().loadable);
+  EXPECT_EQ(state->getColorMatrix()->valueAt(0, 0), -1);
+  EXPECT_EQ(state->getColorMatrix()->valueAt(0, 5), 4);
+  EXPECT_EQ(GameState::stringSize(*state->getColorArray()), GetParam().stringSize);
+}
+
+const std::string kNineSecondsHalfGone = bytes("92 CA 41 10 00 00 CA 41 08 00 00");
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, RoundAtTheLimitsTest,
+    ::testing::Values(
+        LimitCase{"StringOfFour", bytes("92 04 94 04 00 03 04"), kNineSecondsHalfGone, 4, true},
+        LimitCase{"StringCutToThree", bytes("92 04 94 04 00 03 FF"), kNineSecondsHalfGone, 3, true},
+        LimitCase{"StringCutToTwo", bytes("92 04 94 01 02 FF FF"), kNineSecondsHalfGone, 2, true},
+        LimitCase{"StringCutToOne", bytes("92 04 94 04 FF FF FF"), kNineSecondsHalfGone, 1, true},
+        LimitCase{"ClockAtItsStart", kString, bytes("92 CA 41 10 00 00 CA 00 00 00 00"), 4, true},
+        LimitCase{"ClockJustBeforeItsEnd", kString, bytes("92 CA 41 10 00 00 CA 41 0F FF FF"), 4,
+                  true},
+        LimitCase{"ClockAtItsEnd", kString, bytes("92 CA 41 10 00 00 CA 41 10 00 00"), 4, false}),
+    roost::testing::CaseName());
 
 TEST_F(IntactFileTest, RecordsBehindTheTruncationCasesLoad) {
   writePlainRecord(file("round"), kRound);

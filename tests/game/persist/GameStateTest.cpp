@@ -16,6 +16,8 @@
 namespace {
 
 using persist_test::bytes;
+using persist_test::plainBoard;
+using persist_test::plainRound;
 using persist_test::writePlainRecord;
 
 class GameStateTest : public persist_test::PersistTest {
@@ -86,18 +88,18 @@ TEST_F(GameStateTest, EntriesAreCopiesOfTheLiveValues) {
 
 TEST_F(GameStateTest, SavingAgainReplacesTheSingleEntries) {
   GameState* state = GameState::create("round");
-  const Matrixi first(2, 2, 0);
-  const Matrixi second(3, 1, 2);
+  const Matrixi first(7, 7, 0);
+  const Matrixi second = board();
   const Arrayi string(4, 1);
   const Clock clock(15);
   state->save(&first, &string, &clock, Score::create(5));
   state->save(&second, &string, &clock, Score::create(6));
-  EXPECT_EQ(state->getColorMatrix()->getWidth(), 3);
+  EXPECT_EQ(cells(state->getColorMatrix()), cells(&second));
   EXPECT_EQ(state->getScore()->getValue(), 6.0f);
 
   GameState* loaded = GameState::create("round");
-  EXPECT_EQ(loaded->getColorMatrix()->getWidth(), 3);
-  EXPECT_EQ(loaded->getColorMatrix()->getHeight(), 1);
+  ASSERT_TRUE(loaded->loadable());
+  EXPECT_EQ(cells(loaded->getColorMatrix()), cells(&second));
   EXPECT_EQ(loaded->getScore()->getValue(), 6.0f);
 }
 
@@ -162,8 +164,8 @@ class GameStateRunOutTest : public GameStateTest,
 // says, it is never offered again.
 TEST_P(GameStateRunOutTest, ARoundWhoseClockRanOutIsNotLoadable) {
   GameState* state = GameState::create("round");
-  const Matrixi matrix(1, 1, 0);
-  const Arrayi string(1, 0);
+  const Matrixi matrix = board();
+  const Arrayi string(4, 0);
   Clock* clock = Clock::create(15);
   clock->setElapse(GetParam().elapse);
   ASSERT_TRUE(state->save(&matrix, &string, clock, Score::create(1)));
@@ -190,17 +192,18 @@ TEST_F(GameStateTest, FailedSaveKeepsTheNewValuesInMemory) {
 
 TEST_F(GameStateTest, PartlyFilledRecordLoadsButWaitsForNothing) {
   // A matrix and nothing else.
-  writePlainRecord(file("round"), bytes("94 91 93 01 01 91 02 90 90 90"));
+  writePlainRecord(file("round"), bytes("94 91") + plainBoard(2) + bytes("90 90 90"));
   GameState* state = GameState::create("round");
   ASSERT_NE(state->getColorMatrix(), nullptr);
-  EXPECT_EQ(state->getColorMatrix()->valueAt(0, 0), 2);
+  EXPECT_EQ(state->getColorMatrix()->valueAt(6, 6), 2);
   EXPECT_EQ(state->getScore(), nullptr);
   EXPECT_FALSE(state->loadable());
 }
 
 TEST_F(GameStateTest, ShortRecordKeepsTheFieldsItDoesNotReach) {
   // Only the first two lists are there; extra elements of a clock are ignored.
-  writePlainRecord(file("short"), bytes("92 91 93 01 01 91 00 91 92 01 91 01"));
+  writePlainRecord(file("short"),
+                   bytes("92 91") + plainBoard(0) + bytes("91 92 04 94 01 01 01 01"));
   GameState* state = GameState::create("short");
   EXPECT_NE(state->getColorArray(), nullptr);
   EXPECT_EQ(state->getClock(), nullptr);
@@ -214,8 +217,8 @@ TEST_F(GameStateTest, ShortRecordKeepsTheFieldsItDoesNotReach) {
 
 TEST_F(GameStateTest, IntegersAreAcceptedWhereFloatsAreWritten) {
   // The clock and score written by a packer that turns whole numbers into integers.
-  writePlainRecord(file("round"), bytes("94 91 93 01 01 91 00 91 92 01 91 00 91 92 0F 02 91 91 "
-                                        "CD 04 D2"));
+  writePlainRecord(file("round"), plainRound(plainBoard(0), bytes("92 04 94 00 00 00 00"),
+                                             bytes("92 0F 02"), bytes("91 CD 04 D2")));
   GameState* state = GameState::create("round");
   ASSERT_TRUE(state->loadable());
   EXPECT_EQ(state->getClock()->getDuration(), 15.0f);

@@ -56,15 +56,20 @@ std::string goldenPath(const std::string& name) {
   return std::string(PERCH_GOLDEN_DIR) + name;
 }
 
-const int kCells[] = {0, 1, -1, 4};
+// A full board with every value a cell can hold, column-major.
+std::vector<int> boardCells() {
+  std::vector<int> cells;
+  for (int i = 0; i < 49; ++i) cells.push_back(i % 6 - 1);
+  return cells;
+}
 const int kColors[] = {0, 1, 2, 3};
 
 std::vector<int> cellsOf(const Matrixi& matrix) {
-  return std::vector<int>(matrix.getData(), matrix.getData() + 4);
+  return std::vector<int>(matrix.getData(), matrix.getData() + 49);
 }
 
 void writeRound(const std::string& name) {
-  const Matrixi matrix(2, 2, kCells);
+  const Matrixi matrix(7, 7, boardCells().data());
   const Arrayi colors(4, kColors);
   Clock clock(15);
   clock.setElapse(2.5f);
@@ -75,9 +80,9 @@ void writeRound(const std::string& name) {
 void expectRound(const std::string& name) {
   GameState* state = GameState::create(name);
   ASSERT_TRUE(state->loadable());
-  EXPECT_EQ(state->getColorMatrix()->getWidth(), 2);
-  EXPECT_EQ(state->getColorMatrix()->getHeight(), 2);
-  EXPECT_EQ(cellsOf(*state->getColorMatrix()), std::vector<int>(kCells, kCells + 4));
+  EXPECT_EQ(state->getColorMatrix()->getWidth(), 7);
+  EXPECT_EQ(state->getColorMatrix()->getHeight(), 7);
+  EXPECT_EQ(cellsOf(*state->getColorMatrix()), boardCells());
   ASSERT_EQ(state->getColorArray()->getSize(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(state->getColorArray()->valueAt(i), kColors[i]);
   EXPECT_EQ(state->getClock()->getDuration(), 15.0f);
@@ -136,7 +141,8 @@ void expectInventory(const std::string& name) {
 const std::vector<Golden>& goldenFiles() {
   static const std::vector<Golden> files = {
       {"game-state.insane", writeRound, expectRound,
-       "[[[2,2,[0,1,-1,4]]],[[4,[0,1,2,3]]],[[15.0,2.5]],[[120.0]]]"},
+       "[[[7,7,[-1,0,1,2,3,4,-1,0,1,2,3,4,-1,0,1,2,3,4,-1,0,1,2,3,4,-1,0,1,2,3,4,-1,0,1,2,3,4,"
+       "-1,0,1,2,3,4,-1,0,1,2,3,4,-1]]],[[4,[0,1,2,3]]],[[15.0,2.5]],[[120.0]]]"},
       {GameSetting::kFileName, writeSettings, expectSettings,
        "[{\"GameMode\":2,\"Tutored\":1},{\"EffectVolumn\":0.25,\"MusicVolumn\":0.5},{}]"},
       {"score-history.classic", writeScores, expectScores,

@@ -91,6 +91,27 @@ std::string raw(const std::string& text) {
   return header + text;
 }
 
+std::string plainMatrix(int width, int height, const std::vector<int>& cells) {
+  auto small = [](int value) { return std::string(1, static_cast<char>(value & 0xFF)); };
+  std::string record = bytes("93") + small(width) + small(height);
+  if (cells.size() <= 15) {
+    record += static_cast<char>(0x90 | cells.size());
+  } else {
+    record += bytes(roost::formatString("DC %02zX %02zX", cells.size() >> 8, cells.size() & 0xFF));
+  }
+  for (int cell : cells) record += small(cell);
+  return record;
+}
+
+std::string plainBoard(int fill) {
+  return plainMatrix(7, 7, std::vector<int>(49, fill));
+}
+
+std::string plainRound(const std::string& matrix, const std::string& string,
+                       const std::string& clock, const std::string& score) {
+  return bytes("94 91") + matrix + bytes("91") + string + bytes("91") + clock + bytes("91") + score;
+}
+
 void PersistTest::TearDown() {
   globals::resetForTests();
   util::Date::setTimeSource(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -35,6 +36,15 @@ std::string bytes(const std::string& hexText);
 // A raw string as msgpack's old raw forms write it (the forms under test are
 // spelled out by hand in the format tests; this serves records built for input).
 std::string raw(const std::string& text);
+
+// A Matrixi record, [width, height, [cells]], written out by hand for input:
+// sizes below 128 and cells from -32 to 127, each in its one-byte form.
+std::string plainMatrix(int width, int height, const std::vector<int>& cells);
+// A 7 × 7 board record whose every cell is `fill`.
+std::string plainBoard(int fill);
+// A saved round of one entry per list: [[matrix], [string], [clock], [score]].
+std::string plainRound(const std::string& matrix, const std::string& string,
+                       const std::string& clock, const std::string& score);
 
 // A writable directory of the test's own, and every global instance released at
 // the end, before the fixture checks that the test's objects were all freed.

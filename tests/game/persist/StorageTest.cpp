@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "PersistTestSupport.h"
 #include "Storage.h"
@@ -56,6 +60,8 @@ TEST_F(StorageTest, MissingFileLoadsNothingAndSaysSo) {
   util::UserDefault* store = util::UserDefault::create("absent");
   EXPECT_TRUE(store->getTables().integerTable.empty());
   EXPECT_TRUE(loggedFor("load failed", "absent"));
+  EXPECT_EQ(reports.lineAfter("load failed: " + file("absent")),
+            file("absent") + ": No such file or directory");
   EXPECT_FALSE(loggedFor("read failed", "absent"));
   EXPECT_FALSE(fs::exists(file("absent")));
   EXPECT_TRUE(reports.messages().empty());
@@ -68,7 +74,10 @@ TEST_F(StorageTest, EmptyFileLoadsNothing) {
   util::UserDefault* store = util::UserDefault::create("empty");
   EXPECT_FALSE(store->loadFromFile());
   EXPECT_TRUE(loggedFor("load failed", "empty"));
-  EXPECT_TRUE(reports.warnings().empty());
+  EXPECT_EQ(reports.lineAfter("load failed: " + file("empty")),
+            "damaged save file " + file("empty") + ": empty");
+  EXPECT_EQ(reports.levelOf("damaged save file " + file("empty") + ": empty"),
+            roost::LogLevel::Warning);
 }
 
 TEST_F(StorageTest, DamagedFileLogsWhatWasWrongBeforeTheFailedLoad) {
@@ -135,20 +144,24 @@ TEST_F(StorageTest, FailedWriteKeepsTheOldFileWhole) {
   util::UserDefault* store = util::UserDefault::create("store");
   ASSERT_TRUE(store->setIntegerForKey("coins", 120));
   const std::string before = fileBytes(file("store"));
-  // Something that is no file holds the temporary name, so the new content
-  // cannot be written; this stops root as well as anyone else.
-  fs::create_directory(util::temporaryPathFor(file("store")));
+  // The folder moves away, so nothing can be written where the store's path
+  // points; this stops root as well as anyone else.
+  const std::string folder = dir.path().substr(0, dir.path().size() - 1);
+  fs::rename(folder, folder + "-away");
   reports.clear();
 
   EXPECT_FALSE(store->setIntegerForKey("coins", 0));
+  fs::rename(folder + "-away", folder);
   EXPECT_TRUE(loggedFor("write failed", "store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + file("store")),
+            file("store") + ": No such file or directory");
   EXPECT_FALSE(loggedFor("save object to file", "store"));
   EXPECT_EQ(fileBytes(file("store")), before);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
   EXPECT_TRUE(store->isDirty());
   EXPECT_EQ(util::UserDefault::create("store")->getIntegerForKey("coins", -1), 120);
 
   // The change stays marked and is written once writing works again.
-  fs::remove(util::temporaryPathFor(file("store")));
   EXPECT_TRUE(store->flushCache());
   EXPECT_FALSE(store->isDirty());
   EXPECT_EQ(util::UserDefault::create("store")->getIntegerForKey("coins", -1), 0);
@@ -173,18 +186,22 @@ TEST_F(StorageTest, WriteCutShortByAFullDiskKeepsTheOldFile) {
 
   EXPECT_FALSE(written);
   EXPECT_TRUE(loggedFor("write failed", "store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + file("store")),
+            file("store") + ": File too large");
   EXPECT_EQ(fileBytes(file("store")), before);
-  EXPECT_FALSE(fs::exists(util::temporaryPathFor(file("store"))));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
   EXPECT_EQ(util::UserDefault::create("store")->getStringForKey("s", ""), std::string(300, 'a'));
 }
 
-TEST_F(StorageTest, FailedRenameLeavesNoTemporaryFile) {
-  fs::create_directory(file("store"));  // the target itself is a folder
+TEST_F(StorageTest, AFolderInThePlaceOfTheFileStaysAndNoTemporaryFileIsLeft) {
+  fs::create_directory(file("store"));
   util::UserDefault* store = util::UserDefault::create("store");
   EXPECT_FALSE(store->setIntegerForKey("k", 1));
   EXPECT_TRUE(loggedFor("write failed", "store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + file("store")),
+            file("store") + ": not a regular file");
   EXPECT_TRUE(fs::is_directory(file("store")));
-  EXPECT_FALSE(fs::exists(util::temporaryPathFor(file("store"))));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
 }
 
 TEST_F(StorageTest, WriteIntoAMissingFolderFails) {
@@ -192,24 +209,71 @@ TEST_F(StorageTest, WriteIntoAMissingFolderFails) {
   util::UserDefault* store = util::UserDefault::create("store");
   EXPECT_FALSE(store->setIntegerForKey("k", 1));
   EXPECT_TRUE(reports.logged("write failed: " + dir.path() + "missing/store"));
+  EXPECT_EQ(reports.lineAfter("write failed: " + dir.path() + "missing/store"),
+            dir.path() + "missing/store: No such file or directory");
   EXPECT_FALSE(fs::exists(dir.path() + "missing"));
   EXPECT_EQ(store->getIntegerForKey("k", 0), 1);  // kept in memory for this run
 }
 
 TEST_F(StorageTest, SuccessfulWriteLeavesOnlyTheSaveFile) {
   util::UserDefault::create("store")->setIntegerForKey("k", 1);
-  int entries = 0;
-  for (const auto& entry : fs::directory_iterator(dir.path())) {
-    EXPECT_EQ(entry.path().filename(), "store");
-    ++entries;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
+}
+
+// Two instances of the game saving into one folder, as two processes: the file
+// holds one writer's whole record at every moment.
+TEST_F(StorageTest, TwoProcessesSavingIntoOneFolderNeverLeaveAMix) {
+  constexpr int kWritesEach = 150;
+  const std::string first(200000, 'a');
+  const std::string second(200000, 'b');
+  ASSERT_TRUE(util::UserDefault::create("store")->setStringForKey("s", first));
+  drainPool();
+
+  auto startWriter = [](const std::string& text) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      roost::setLogSink([](const std::string&) {});
+      util::UserDefault* store = util::UserDefault::create("store");
+      bool everyWrite = true;
+      for (int i = 0; i < kWritesEach; ++i)
+        everyWrite = store->setStringForKey("s", text) && everyWrite;
+      ::_exit(everyWrite ? 0 : 1);
+    }
+    return child;
+  };
+  const pid_t writers[] = {startWriter(first), startWriter(second)};
+  ASSERT_GT(writers[0], 0);
+  ASSERT_GT(writers[1], 0);
+
+  // Reads while the writers write, a bounded number of times.
+  bool finished[2] = {false, false};
+  int statuses[2] = {0, 0};
+  int mixed = 0;
+  for (int reads = 0; !(finished[0] && finished[1]) && reads < 100000; ++reads) {
+    const std::string read = util::UserDefault::create("store")->getStringForKey("s", "");
+    if (read != first && read != second) ++mixed;
+    drainPool();
+    for (int i = 0; i < 2; ++i) {
+      if (!finished[i]) finished[i] = ::waitpid(writers[i], &statuses[i], WNOHANG) == writers[i];
+    }
   }
-  EXPECT_EQ(entries, 1);
+  for (int i = 0; i < 2; ++i) {
+    if (!finished[i]) ::waitpid(writers[i], &statuses[i], 0);
+    EXPECT_TRUE(WIFEXITED(statuses[i]) && WEXITSTATUS(statuses[i]) == 0)
+        << "writer " << i << " had a write fail";
+  }
+  EXPECT_EQ(mixed, 0) << "reads that found neither writer's whole record";
+  const std::string last = util::UserDefault::create("store")->getStringForKey("s", "");
+  EXPECT_TRUE(last == first || last == second);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"store"});
 }
 
 TEST_F(StorageTest, OversizedFileIsNotRead) {
   dir.write("big", std::string(util::kMaxSaveFileSize + 1, '\0'));
   util::UserDefault* store = util::UserDefault::create("big");
   EXPECT_TRUE(loggedFor("read failed", "big"));
+  EXPECT_EQ(reports.lineAfter("read failed: " + file("big")),
+            "damaged save file " + file("big") + ": larger than 1048576 bytes");
   EXPECT_TRUE(store->getTables().integerTable.empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -174,6 +175,29 @@ TEST_F(GameLayerTest, TheClockFollowsTheMode) {
     drainPool();
   }
 }
+
+// A damaged settings file can hold any integer as the mode; the round plays it
+// as classic, as the file names and the coins do.
+class UnknownModeTest : public GameLayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnknownModeTest, PlaysAsClassic) {
+  globals::gameSetting()->setIntegerForKey("GameMode", GetParam());
+  EXPECT_FLOAT_EQ(GameLayer::getClockTime(), GameLayer::kClassicClockTime);
+  EXPECT_FALSE(GameLayer::isGameModeLeisure());
+  EXPECT_TRUE(
+      reports.logged("unknown game mode " + std::to_string(GetParam()) + ", played as classic"));
+  GameLayer* made = GameLayer::create();
+  ASSERT_NE(made, nullptr);
+  EXPECT_FLOAT_EQ(made->getClock()->getClock()->getDuration(), GameLayer::kClassicClockTime);
+  EXPECT_FALSE(made->getClock()->getInfinity());
+  drainPool();
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, UnknownModeTest, ::testing::Values(99, -1, INT_MAX),
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return test.param < 0 ? "Minus" + std::to_string(-test.param)
+                                                 : std::to_string(test.param);
+                         });
 
 TEST_F(GameLayerTest, TheReadyGoBannerPausesTheLayerAtEntryForOneSecond) {
   startRound();

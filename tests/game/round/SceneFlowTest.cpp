@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -368,17 +370,42 @@ INSTANTIATE_TEST_SUITE_P(Channels, MenuColumnTest,
                                            ColumnCase{"Reviewed", true, 4, {394, 220}, 5}),
                          roost::testing::CaseName());
 
-TEST_F(SceneFlowTest, AStoredModeOutsideTheThreeIsReportedAndTheNextTapMendsIt) {
-  globals::gameSetting()->setGameMode(static_cast<GameMode>(5));
+struct StoredModeCase {
+  const char* name;
+  int stored;
+};
+
+void PrintTo(const StoredModeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StoredModeTest : public FlowTest, public ::testing::WithParamInterface<StoredModeCase> {};
+
+// A damaged settings file can hold any integer as the mode. The menu shows the
+// mode the round will play in, classic, and the next tap stores the one after.
+TEST_P(StoredModeTest, AModeOutsideTheThreeShowsAsClassicAndTheNextTapMendsIt) {
+  const int stored = GetParam().stored;
+  globals::gameSetting()->setIntegerForKey("GameMode", stored);
   launch();
-  const std::vector<std::string> shown = reports.assertions();
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown[0].rfind("Classes/MenuLayer function:updateModeButtonUI line:", 0), 0u);
+  EXPECT_TRUE(reports.assertions().empty());
+  EXPECT_TRUE(
+      reports.logged("unknown game mode " + std::to_string(stored) + ", played as classic"));
+  EXPECT_EQ(dynamic_cast<roost::Label*>(menu()->getModeButton()->getLabel())->getString(),
+            util::localizedStringForKey("ClassicMode"));
   EXPECT_TRUE(menu()->getModeButton()->getIsTouchEnabled());
   tap(menu()->getModeButton());
   advance(kPulse);
-  EXPECT_TRUE(isKnownGameMode(globals::gameSetting()->getGameMode()));
+  EXPECT_EQ(globals::gameSetting()->getGameMode(), GAME_MODE_INSANE);
+  EXPECT_EQ(dynamic_cast<roost::Label*>(menu()->getModeButton()->getLabel())->getString(),
+            util::localizedStringForKey("InsaneMode"));
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, StoredModeTest,
+                         ::testing::Values(StoredModeCase{"Five", 5},
+                                           StoredModeCase{"NinetyNine", 99},
+                                           StoredModeCase{"MinusOne", -1},
+                                           StoredModeCase{"LargestInt", INT_MAX}),
+                         roost::testing::CaseName());
 
 class SettingsTest : public FlowTest {
  protected:

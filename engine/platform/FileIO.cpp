@@ -1,0 +1,184 @@
+#include "engine/platform/FileIO.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace roost {
+
+namespace {
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+FileRead failedRead(FileRead::Status status, std::string reason) {
+  FileRead result;
+  result.status = status;
+  result.reason = std::move(reason);
+  return result;
+}
+
+}  // namespace
+
+FileRead readRegularFile(const std::string& path, size_t maxSize) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) {
+    const int error = errno;
+    return failedRead(error == ENOENT ? FileRead::Status::Missing : FileRead::Status::CannotOpen,
+                      std::strerror(error));
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) {
+    return failedRead(FileRead::Status::CannotOpen, std::strerror(errno));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return failedRead(FileRead::Status::NotRegular, "not a regular file");
+  }
+  FileRead result;
+  unsigned char chunk[16384];
+  for (;;) {
+    ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return failedRead(FileRead::Status::ReadError, std::strerror(errno));
+    if (count == 0) break;
+    if (static_cast<size_t>(count) > maxSize - result.data.size()) {
+      return failedRead(FileRead::Status::TooLarge, formatString("larger than %zu bytes", maxSize));
+    }
+    result.data.insert(result.data.end(), chunk, chunk + count);
+  }
+  result.status = FileRead::Status::Read;
+  return result;
+}
+
+namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+bool writeAll(int fd, const unsigned char* data, size_t size) {
+  while (size > 0) {
+    ssize_t count = ::write(fd, data, size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) {
+      errno = EIO;
+      return false;
+    }
+    data += count;
+    size -= static_cast<size_t>(count);
+  }
+  return true;
+}
+
+bool failed(std::string* reason, const char* text) {
+  if (reason) *reason = text;
+  return false;
+}
+
+// Digits only, at least one, fitting a long.
+bool readNumber(const std::string& text, long* value) {
+  if (text.empty() || text.size() > 18) return false;
+  long number = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+  }
+  *value = number;
+  return true;
+}
+
+}  // namespace
+
+bool replaceFile(const std::string& path, const void* data, size_t size, std::string* reason) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    return failed(reason, "not a regular file");
+  }
+  static std::atomic<unsigned long> writes{0};
+  const std::string prefix = path + kTemporaryMark + std::to_string(::getpid()) + "-";
+  std::string temporary;
+  int fd = -1;
+  // A name can only be taken by a file that a killed process of the same id
+  // left behind; the next count is free then.
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = prefix + std::to_string(writes++);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return failed(reason, std::strerror(errno));
+  // Flushing before the rename keeps a power loss from leaving the new name on
+  // a file whose bytes never reached the device.
+  int error = 0;
+  if (!writeAll(fd, static_cast<const unsigned char*>(data), size) || ::fsync(fd) != 0) {
+    error = errno;
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) return true;
+  ::unlink(temporary.c_str());
+  return failed(reason, std::strerror(error));
+}
+
+bool isTemporaryFileName(const std::string& name, long* process) {
+  // <target>.tmp-<process>-<count>
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string numbers = name.substr(mark + std::strlen(kTemporaryMark));
+  const size_t dash = numbers.find('-');
+  long id = 0;
+  long count = 0;
+  if (dash == std::string::npos || !readNumber(numbers.substr(0, dash), &id) ||
+      !readNumber(numbers.substr(dash + 1), &count) || id <= 0) {
+    return false;
+  }
+  if (process) *process = id;
+  return true;
+}
+
+int removeStaleTemporaryFiles(const std::string& directory) {
+  DIR* folder = ::opendir(directory.c_str());
+  if (!folder) return 0;
+  std::string base = directory;
+  if (!base.empty() && base.back() != '/') base += '/';
+  int removed = 0;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    long process = 0;
+    if (!isTemporaryFileName(name, &process)) continue;
+    // A process that runs, under any user, still writes its file.
+    if (::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH) continue;
+    struct stat file {};
+    const std::string path = base + name;
+    if (::lstat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      log("removed %s, left by a write that never finished", path.c_str());
+      ++removed;
+    }
+  }
+  ::closedir(folder);
+  return removed;
+}
+
+}  // namespace roost

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/FileSystem.h"
+
+namespace roost {
+
+// Whole-file reads that never block on what stands at a path.
+struct FileRead {
+  enum class Status {
+    Read,        // `data` holds the whole file
+    Missing,     // nothing of that name
+    CannotOpen,  // something is there that could not be opened
+    NotRegular,  // a FIFO, a device, a folder: nothing to read a file from
+    TooLarge,    // more bytes than the reader accepts
+    ReadError,   // opened, but reading failed
+  };
+  Status status = Status::ReadError;
+  FileData data;
+  // The system's error text, or what is wrong with the file ("not a regular
+  // file", "larger than N bytes"); empty when the file was read.
+  std::string reason;
+
+  bool read() const { return status == Status::Read; }
+};
+
+// Reads the file at `path` (used as it is, no resource search). It is opened
+// without blocking and read only when it is a regular file, so a FIFO, a device
+// or a folder of that name fails at once instead of waiting for a writer or
+// reading without end. A file larger than `maxSize` bytes fails too.
+FileRead readRegularFile(const std::string& path, size_t maxSize = SIZE_MAX);
+
+// Replaces the content of the file at `path` by the `size` bytes at `data`, so
+// that readers see the old content or the new, never a part or a mix. The bytes
+// go to a temporary file of this write's own in the same folder (named after
+// the target, this process and a count, so that no other write, of this
+// process or another, can use it), are flushed to the device and then renamed
+// over `path`. On failure the file at `path` is as it was, the temporary file
+// is removed and `reason` (when given) says why: the system's error text, or
+// "not a regular file" when something else stands at `path`, which is never
+// replaced.
+bool replaceFile(const std::string& path, const void* data, size_t size,
+                 std::string* reason = nullptr);
+
+// Whether `name` (a file name without folder) is one that replaceFile gives
+// its temporary files, and the process that made it.
+bool isTemporaryFileName(const std::string& name, long* process = nullptr);
+
+// Removes from `directory` the temporary files of replaceFile that processes
+// no longer running left behind (killed in the middle of a write). Files of
+// running processes and every other file stay. Answers how many were removed.
+int removeStaleTemporaryFiles(const std::string& directory);
+
+}  // namespace roost

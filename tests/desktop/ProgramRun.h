@@ -1,0 +1,109 @@
+#pragma once
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop_test {
+
+// How one run of the desktop program ended and what it printed.
+struct ProgramRun {
+  bool exited = false;  // false: ended by a signal
+  int status = -1;      // the exit status, or the signal
+  std::string out;
+  std::string err;
+
+  bool succeeded() const { return exited && status == 0; }
+  bool failed() const { return exited && status != 0; }
+  bool printed(const std::string& text) const {
+    return out.find(text) != std::string::npos || err.find(text) != std::string::npos;
+  }
+};
+
+inline std::string wholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the desktop program with `arguments` in a child process and collects
+// what it prints. `fileSizeLimit`, when given, is the child's RLIMIT_FSIZE:
+// writes to files past it fail as on a full disk (or raise SIGXFSZ, unless the
+// program ignores that signal). Output goes through pipes, which no such limit
+// binds.
+inline ProgramRun runProgram(const std::vector<std::string>& arguments,
+                             std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+  std::vector<std::string> words = {PERCH_PROGRAM};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  ProgramRun run;
+  int outPipe[2];
+  int errPipe[2];
+  if (::pipe(outPipe) != 0) return run;
+  if (::pipe(errPipe) != 0) {
+    ::close(outPipe[0]);
+    ::close(outPipe[1]);
+    return run;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Only async-signal-safe calls from here on.
+    ::dup2(outPipe[1], STDOUT_FILENO);
+    ::dup2(errPipe[1], STDERR_FILENO);
+    ::close(outPipe[0]);
+    ::close(errPipe[0]);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (fileSizeLimit) {
+      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(outPipe[1]);
+  ::close(errPipe[1]);
+  // Both pipes are drained as the child writes, so a full one never stops it.
+  pollfd streams[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+  std::string* texts[2] = {&run.out, &run.err};
+  int open = child > 0 ? 2 : 0;
+  while (open > 0) {
+    if (::poll(streams, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (streams[i].fd < 0 || !(streams[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char chunk[4096];
+      const ssize_t count = ::read(streams[i].fd, chunk, sizeof chunk);
+      if (count > 0) {
+        texts[i]->append(chunk, static_cast<size_t>(count));
+      } else if (count == 0 || errno != EINTR) {
+        ::close(streams[i].fd);
+        streams[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  for (const pollfd& stream : streams) {
+    if (stream.fd >= 0) ::close(stream.fd);
+  }
+  if (child < 0) return run;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.exited = WIFEXITED(status);
+  run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  return run;
+}
+
+}  // namespace desktop_test

@@ -1,0 +1,157 @@
+// The desktop program run as a child process, as a player or a script runs it:
+// exit status and messages when writing fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "support/CaseName.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using desktop_test::ProgramRun;
+using desktop_test::runProgram;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() { std::filesystem::create_directory(dir.file("data")); }
+
+  // One frame without a window, saving into the test's folder.
+  std::vector<std::string> oneFrame(std::vector<std::string> more = {}) const {
+    std::vector<std::string> arguments = {"--frames", "1", "--data", dir.path() + "data"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+  }
+
+  roost::testing::TempDir dir;
+};
+
+TEST_F(ProgramTest, AScreenshotIsWrittenAsOneFile) {
+  const ProgramRun run = runProgram(oneFrame({"--screenshot", dir.file("shot.png")}));
+  EXPECT_TRUE(run.succeeded()) << run.err;
+  EXPECT_TRUE(run.printed("perch: frame 1 written to " + dir.file("shot.png")));
+  EXPECT_EQ(desktop_test::wholeFile(dir.file("shot.png")).substr(1, 3), "PNG");
+  for (const std::string& name : dir.entries()) {
+    EXPECT_TRUE(name == "shot.png" || name == "data") << name << " left beside the screenshot";
+  }
+}
+
+struct ScreenshotCase {
+  std::string name;
+  std::string target;  // "~" stands for the test's folder
+  std::string reason;
+};
+
+void PrintTo(const ScreenshotCase& screenshot, std::ostream* out) {
+  *out << screenshot.name;
+}
+
+class FailedScreenshotTest : public ProgramTest,
+                             public ::testing::WithParamInterface<ScreenshotCase> {};
+
+TEST_P(FailedScreenshotTest, EndsTheRunWithAnErrorThatSaysWhy) {
+  std::filesystem::create_directory(dir.file("folder"));
+  std::string target = GetParam().target;
+  if (target[0] == '~') target = dir.path() + target.substr(2);
+  const ProgramRun run = runProgram(oneFrame({"--screenshot", target}));
+  EXPECT_TRUE(run.failed());
+  EXPECT_NE(run.err.find("perch: the screenshot was not written to " + target + ": " +
+                         GetParam().reason + "\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(run.printed("perch: frame 1 written to"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailedScreenshotTest,
+    ::testing::Values(ScreenshotCase{"AlwaysFullDevice", "/dev/full", "not a regular file"},
+                      ScreenshotCase{"MissingFolder", "~/absent/shot.png",
+                                     "No such file or directory"},
+                      ScreenshotCase{"AFolderInItsPlace", "~/folder", "not a regular file"}),
+    roost::testing::CaseName());
+
+struct FolderCase {
+  std::string name;
+  std::string folder;  // "~" stands for the test's folder
+  bool usable;
+  std::string reason;  // why it cannot be used; "" for any text the system gives
+};
+
+void PrintTo(const FolderCase& folder, std::ostream* out) {
+  *out << folder.name;
+}
+
+class DataFolderTest : public ProgramTest, public ::testing::WithParamInterface<FolderCase> {};
+
+// The game plays whatever the folder: the frame is drawn and written.
+TEST_P(DataFolderTest, IsMadeWhenMissingOrReportedOnceAtStart) {
+  dir.write("file", "in the way");
+  std::string folder = GetParam().folder;
+  if (folder[0] == '~') folder = dir.path() + folder.substr(2);
+  const ProgramRun run = runProgram({"--frames", "1", "--data", folder, "--mode", "insane",
+                                     "--screenshot", dir.file("shot.png")});
+  EXPECT_TRUE(run.succeeded()) << run.err;
+  EXPECT_TRUE(run.printed("perch: frame 1 written to " + dir.file("shot.png")));
+  const std::string settings = folder + "/game-setting";
+  const std::string unusable = "data folder " + folder + "/ cannot be used, nothing will be saved";
+  if (GetParam().usable) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(settings));
+    // Without --verbose a start that goes well is silent but for the frame.
+    EXPECT_FALSE(run.printed("warning: ")) << run.err;
+    EXPECT_FALSE(run.printed("error: ")) << run.err;
+  } else {
+    EXPECT_TRUE(run.printed("error: " + unusable + ": " + GetParam().reason)) << run.err;
+    EXPECT_EQ(run.err.find(unusable), run.err.rfind(unusable)) << "reported more than once";
+    EXPECT_TRUE(run.printed("error: write failed: " + settings + "\nerror: " + settings + ": "))
+        << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DataFolderTest,
+    ::testing::Values(FolderCase{"Present", "~/data", true, ""},
+                      FolderCase{"MissingWithItsParents", "~/new/saves/perch", true, ""},
+                      FolderCase{"AFileInTheWay", "~/file", false, "it is not a folder\n"},
+                      FolderCase{"UnderAFile", "~/file/saves", false, "Not a directory\n"},
+                      // Closed to writing even for root.
+                      FolderCase{"ReadOnly", "/proc/self", false, ""}),
+    roost::testing::CaseName());
+
+// A file size limit stops writes part way, as a full disk does, and binds root
+// too. Under it the program goes on: the write fails and the old file stays.
+class SizeLimitTest : public ProgramTest {
+ protected:
+  static constexpr rlim_t kLimit = 8;  // bytes; every file written here is larger
+};
+
+TEST_F(SizeLimitTest, ASaveBeyondTheLimitFailsAndKeepsTheOldFile) {
+  ASSERT_TRUE(runProgram(oneFrame({"--mode", "leisure"})).succeeded());
+  const std::string settings = dir.path() + "data/game-setting";
+  const std::string before = desktop_test::wholeFile(settings);
+  ASSERT_GT(before.size(), kLimit);
+
+  const ProgramRun run = runProgram(oneFrame({"--mode", "insane"}), kLimit);
+  EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+  EXPECT_TRUE(run.printed("write failed: " + settings + "\n")) << run.err;
+  EXPECT_EQ(desktop_test::wholeFile(settings), before);
+  EXPECT_EQ(roost::testing::TempDir::entriesOf(dir.path() + "data"),
+            std::vector<std::string>{"game-setting"});
+}
+
+TEST_F(SizeLimitTest, AScreenshotBeyondTheLimitFailsAndKeepsTheOldOne) {
+  const std::string shot = dir.write("shot.png", "the last picture");
+  const ProgramRun run = runProgram(oneFrame({"--screenshot", shot}), kLimit);
+  EXPECT_TRUE(run.failed()) << (run.exited ? "" : "ended by a signal");
+  EXPECT_TRUE(run.printed("perch: the screenshot was not written to " + shot + ": File too large"))
+      << run.err;
+  EXPECT_EQ(desktop_test::wholeFile(shot), "the last picture");
+  for (const std::string& name : dir.entries()) {
+    EXPECT_TRUE(name == "shot.png" || name == "data") << name << " left beside the screenshot";
+  }
+}
+
+}  // namespace
