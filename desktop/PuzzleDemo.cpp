@@ -47,8 +47,8 @@ bool layString(Matrixi* board) {
 
 int runPuzzleDemo(long seed, int moves) {
   util::seedRandom(seed);
-  std::printf(
-      "Perch puzzle demo (seed %ld). The game window is coming; this is the rules engine.\n", seed);
+  std::printf("Perch puzzle demo (seed %ld): the rules of the game, played in the terminal.\n",
+              seed);
   std::printf("Colours: 0 orange, 1 green, 2 blue, 3 purple, 4 omni, -1 empty.\n\n");
 
   roost::AutoreleasePool pool;

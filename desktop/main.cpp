@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "DataFolderLock.h"
 #include "DesktopHostApp.h"
 #include "GameSetting.h"
 #include "Globals.h"
@@ -53,6 +54,15 @@ int main(int argc, char** argv) {
   }
   // An unusable folder is reported once here; the game plays without saving.
   roost::FileSystem::current()->prepareWritablePath();
+  const std::string dataFolder = roost::FileSystem::current()->getWritablePath();
+  const DataFolderLock lock(dataFolder);
+  if (lock.getOutcome() == DataFolderLock::Outcome::InUse) {
+    std::fprintf(stderr,
+                 "perch: another Perch is already playing with the data folder %s; close it "
+                 "first, or give this one another folder with --data\n",
+                 dataFolder.c_str());
+    return 1;
+  }
   // Stored as the menu's mode switch would; the menu shows it.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
   quit_signal::watch();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DataFolderLock.h"
 #include "ProgramRun.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
@@ -29,6 +30,21 @@ class ProgramTest : public ::testing::Test {
 
   roost::testing::TempDir dir;
 };
+
+// Two copies on one folder would each write their own coins and items over the
+// other's; the second is refused before it loads anything, and once the first
+// has gone the folder is free again.
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+  {
+    const DataFolderLock first(dir.path() + "data/");
+    ASSERT_EQ(first.getOutcome(), DataFolderLock::Outcome::Held);
+    const ProgramRun second = runProgram(oneFrame());
+    EXPECT_TRUE(second.failed());
+    EXPECT_TRUE(second.printed("another Perch is already playing with the data folder"))
+        << second.err;
+  }
+  EXPECT_TRUE(runProgram(oneFrame()).succeeded());
+}
 
 TEST_F(ProgramTest, AScreenshotIsWrittenAsOneFile) {
   const ProgramRun run = runProgram(oneFrame({"--screenshot", dir.file("shot.png")}));
@@ -138,8 +154,9 @@ TEST_F(SizeLimitTest, ASaveBeyondTheLimitFailsAndKeepsTheOldFile) {
   EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
   EXPECT_TRUE(run.printed("write failed: " + settings + "\n")) << run.err;
   EXPECT_EQ(desktop_test::wholeFile(settings), before);
+  // No temporary file is left beside the save and the copy's lock.
   EXPECT_EQ(roost::testing::TempDir::entriesOf(dir.path() + "data"),
-            std::vector<std::string>{"game-setting"});
+            (std::vector<std::string>{"game-setting", DataFolderLock::kFileName}));
 }
 
 TEST_F(SizeLimitTest, AScreenshotBeyondTheLimitFailsAndKeepsTheOldOne) {
