@@ -31,7 +31,7 @@ AdjacencyMode* AdjacencyMode::setLabelCount(int labelCount) {
 
 ObjectArray* AdjacencyMode::eliminationPaths() {
   if (!getColorMatrix()) {
-    roost::log("AdjacencyMode::eliminationPaths: no colour matrix");
+    roost::logWarning("AdjacencyMode::eliminationPaths: no colour matrix");
     return ObjectArray::create();
   }
   floodFillLabel();

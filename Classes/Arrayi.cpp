@@ -18,7 +18,7 @@ Arrayi* Arrayi::create(const Arrayi* other) {
 
 Arrayi::Arrayi(int size, int fill) {
   ROOST_CHECK(size >= 1, kSource, "Arrayi");
-  if (size < 0) roost::log("Arrayi: negative size %d taken as 0", size);
+  if (size < 0) roost::logWarning("Arrayi: negative size %d taken as 0", size);
   size_ = size < 0 ? 0 : size;
   data_.assign(static_cast<size_t>(size_), fill);
 }
@@ -26,7 +26,7 @@ Arrayi::Arrayi(int size, int fill) {
 Arrayi::Arrayi(int size, const int* values) : Arrayi(size, 0) {
   if (data_.empty()) return;
   if (!values) {
-    roost::log("Arrayi: no values given, the array stays filled with 0");
+    roost::logWarning("Arrayi: no values given, the array stays filled with 0");
     return;
   }
   data_.assign(values, values + data_.size());

@@ -44,7 +44,7 @@ bool AudioManager::init(const std::string& catalogueFile) {
       if (auto* path = dynamic_cast<roost::String*>(file)) effectFiles_[name] = path->getString();
     }
   } else {
-    roost::log("sound catalogue has no effects: %s", catalogueFile.c_str());
+    roost::logWarning("sound catalogue has no effects: %s", catalogueFile.c_str());
   }
 
   listenToForeground(nullptr);
@@ -81,7 +81,7 @@ int AudioManager::randomIndexWithin(int count) {
 void AudioManager::playRandomMusic() {
   const int index = randomIndexWithin(static_cast<int>(musicFiles_.size()));
   if (index < 0) {
-    roost::log("no music to play");
+    roost::logWarning("no music to play");
     return;
   }
   const std::string& path = musicFiles_[static_cast<size_t>(index)];
@@ -104,7 +104,7 @@ void AudioManager::musicCompletionCallback(float /*elapsed*/) {
 int64_t AudioManager::playEffectWithName(const std::string& name) {
   auto found = effectFiles_.find(name);
   if (found == effectFiles_.end() || found->second.empty()) {
-    roost::log("effect not exist: %s", name.c_str());
+    roost::logWarning("effect not exist: %s", name.c_str());
     return -1;
   }
   return roost::AudioEngine::current().playEffect(found->second, false);

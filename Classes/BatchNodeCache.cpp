@@ -31,7 +31,7 @@ void BatchNodeCache::setCache(roost::Dictionary* cache) {
 roost::SpriteBatchNode* BatchNodeCache::spriteBatchNode(const std::string& file, bool create) {
   if (!create) return roost::objectForKey<roost::SpriteBatchNode>(cache_, file);
   if (!roost::SpriteFrameCache::current().addSpriteFramesWithFile(file)) {
-    roost::log("BatchNodeCache: cannot load the sheet %s", file.c_str());
+    roost::logWarning("BatchNodeCache: cannot load the sheet %s", file.c_str());
     return nullptr;
   }
   roost::SpriteBatchNode* batch =
@@ -48,7 +48,7 @@ roost::ParticleBatchNode* BatchNodeCache::particleBatchNode(const std::string& f
   // that the systems added later share the batch's one draw call.
   roost::ParticleBatchNode* batch = roost::ParticleBatchNode::create(file, kParticleCapacity);
   if (!batch) {
-    roost::log("BatchNodeCache: no particle batch node for %s", file.c_str());
+    roost::logWarning("BatchNodeCache: no particle batch node for %s", file.c_str());
     return nullptr;
   }
   cache_->setObject(batch, file);

@@ -17,7 +17,7 @@ constexpr roost::Color3B kDisplayColors[kColorCount] = {
 
 roost::Color3B COLOR3B(Color color) {
   if (color < 0 || color >= kColorCount) {
-    roost::log("COLOR3B: no display colour for %d", static_cast<int>(color));
+    roost::logWarning("COLOR3B: no display colour for %d", static_cast<int>(color));
     return {0, 0, 0};
   }
   return kDisplayColors[color];

@@ -42,7 +42,7 @@ bool GOBird::init(int color) {
       roost::Sprite::createWithSpriteFrameName(frame ? frame : "bird-orange.png");
   if (!sprite) {
     // Without the sheet the bird still works, it only shows nothing.
-    roost::log("GOBird: no bird frames; is %s loaded?", kSheet);
+    roost::logWarning("GOBird: no bird frames; is %s loaded?", kSheet);
     sprite = roost::Sprite::create();
   }
   setSprite(sprite);
@@ -50,7 +50,7 @@ bool GOBird::init(int color) {
   if (batch) {
     batch->addChild(sprite_);
   } else {
-    roost::log("GOBird: no batch node for %s; the bird is not shown", kSheet);
+    roost::logWarning("GOBird: no batch node for %s; the bird is not shown", kSheet);
   }
   setColor(color, false);
   return true;
@@ -100,7 +100,7 @@ void GOBird::setSprite(roost::Sprite* sprite) {
 
 void GOBird::setColor(int color, bool animated) {
   if (color != kEmptyCell && !frameNameOfColor(color)) {
-    roost::log("GOBird: no colour %d; the bird is emptied", color);
+    roost::logWarning("GOBird: no colour %d; the bird is emptied", color);
     color = kEmptyCell;
   }
   stopVanishing();

@@ -29,7 +29,7 @@ GOBoard* GOBoard::create(int width, int height) {
 
 bool GOBoard::init(int width, int height) {
   if (width < 1 || height < 1) {
-    roost::log("GOBoard: no board of %d x %d cells", width, height);
+    roost::logWarning("GOBoard: no board of %d x %d cells", width, height);
     return false;
   }
   gridWidth_ = width;
@@ -42,7 +42,7 @@ bool GOBoard::init(int width, int height) {
           BatchNodeCache::sharedInstance()->spriteBatchNode(GOBird::kSheet, false)) {
     batch->addChild(background);
   } else {
-    roost::log("GOBoard: no batch node for %s; the board is not shown", GOBird::kSheet);
+    roost::logWarning("GOBoard: no batch node for %s; the board is not shown", GOBird::kSheet);
   }
   ObjectArray* birds = ObjectArray::create();
   for (int i = 0; i < width * height; ++i) birds->addObject(GOBird::create(kEmptyCell));
@@ -97,7 +97,8 @@ void GOBoard::setColor(int color, const Index2i* index, bool animated) {
 void GOBoard::setColorMatrix(Matrixi* colorMatrix) {
   if (!colorMatrix || colorMatrix->getWidth() != gridWidth_ ||
       colorMatrix->getHeight() != gridHeight_) {
-    roost::log("GOBoard: refused a colour matrix that is not %d x %d", gridWidth_, gridHeight_);
+    roost::logWarning("GOBoard: refused a colour matrix that is not %d x %d", gridWidth_,
+                      gridHeight_);
     return;
   }
   roost::assignRetained(colorMatrix_, colorMatrix);

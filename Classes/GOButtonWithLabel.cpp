@@ -88,7 +88,7 @@ void GOButtonWithLabel::setEnabled(bool enabled) {
 void GOButtonWithLabel::setLabelString(const std::string& text) {
   auto* textLabel = dynamic_cast<roost::Label*>(label_.get());
   if (!textLabel) {
-    roost::log("GOButtonWithLabel: setLabelString needs a text label");
+    roost::logWarning("GOButtonWithLabel: setLabelString needs a text label");
     return;
   }
   textLabel->setString(text);

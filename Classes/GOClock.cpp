@@ -29,7 +29,7 @@ roost::Sprite* GOClock::frameSprite(const char* frame) {
     return roost::Sprite::createWithSpriteFrameName(frame);
   }
   // Without its pictures the clock still keeps time; it only shows less.
-  roost::log("GOClock: no frame %s in %s", frame, kSheet);
+  roost::logWarning("GOClock: no frame %s in %s", frame, kSheet);
   return roost::Sprite::create();
 }
 
@@ -128,7 +128,7 @@ void GOClock::update(float dt) {
 
 void GOClock::setClock(Clock* clock) {
   if (!clock) {
-    roost::log("GOClock: setClock of a null clock is ignored");
+    roost::logWarning("GOClock: setClock of a null clock is ignored");
     return;
   }
   roost::assignRetained(clock_, clock);

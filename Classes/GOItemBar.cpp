@@ -45,7 +45,7 @@ void GOItemBar::initMenuWithItemPadding(float padding, roost::Size margin) {
     for (roost::Object* object : *itemArray_) {
       auto* item = dynamic_cast<GOItem*>(object);
       if (!item) {
-        roost::log("GOItemBar: skipped an object that is not an item");
+        roost::logWarning("GOItemBar: skipped an object that is not an item");
         continue;
       }
       if (item->getParent() != menu_) menu_->addChild(item);

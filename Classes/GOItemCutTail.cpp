@@ -59,7 +59,7 @@ void GOItemCutTail::itemCallback() {
 void GOItemCutTail::flyToTail() {
   // Only a string changed behind the item's back can have lost its tail already.
   if (!canCutTail()) {
-    roost::log("GOItemCutTail: the string has only one bird left; nothing cut");
+    roost::logWarning("GOItemCutTail: the string has only one bird left; nothing cut");
     finish(false);
     return;
   }
@@ -86,7 +86,7 @@ void GOItemCutTail::cutTail(GOBird* tail) {
     string->setSize(string->getSize() - 1);
     tail->getSprite()->setVisible(false);
   } else {
-    roost::log("GOItemCutTail: the string changed under the cut; nothing cut");
+    roost::logWarning("GOItemCutTail: the string changed under the cut; nothing cut");
   }
   tail->getSprite()->setOpacity(255);
   roost::Sprite* copy = getSprite();

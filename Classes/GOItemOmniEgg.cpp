@@ -54,7 +54,7 @@ void GOItemOmniEgg::flyToBird() {
   const GOBird* bird = index < getString()->getSize() ? getString()->birdAtIndex(index) : nullptr;
   if (!bird) {
     // Only a string changed behind the item's back gets here.
-    roost::log("GOItemOmniEgg: no bird left to turn omni");
+    roost::logWarning("GOItemOmniEgg: no bird left to turn omni");
     finish(index);
     return;
   }

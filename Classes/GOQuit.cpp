@@ -50,6 +50,8 @@ bool GOQuit::init() {
   noButton_ = createDialogButton(util::localizedStringForKey("No"), kButtonSize,
                                  [this](GOButton* button) { closeAfterPulse(button); });
   if (!yesButton_ || !noButton_) return false;
+  // Two presses of Enter must not end the game.
+  menuFocus_.setFirst(noButton_);
   roost::Menu* menu = roost::Menu::create({yesButton_, noButton_});
   addChild(menu);
   menu->alignItemsVerticallyWithPadding(kButtonPadding);

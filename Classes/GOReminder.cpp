@@ -23,7 +23,7 @@ bool GOReminder::init(roost::Color4B color, GOBoard* board) {
   if (board) {
     mask->scratchOff(board->getRect());
   } else {
-    roost::log("GOReminder: no board; the whole window is covered");
+    roost::logWarning("GOReminder: no board; the whole window is covered");
   }
   mask->end();
   mask->setVisible(false);

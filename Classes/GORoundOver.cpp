@@ -152,6 +152,7 @@ bool GORoundOver::addButtons() {
   homeButton_ = createButton("Menu", kHomeButtonSize, SCENE_MENU);
   playAgainButton_ = createButton("PlayAgain", kPlayAgainButtonSize, SCENE_GAME);
   if (!homeButton_ || !playAgainButton_) return false;
+  menuFocus_.setFirst(playAgainButton_);
   playAgainButton_->runAction(util::pulse(kPulseDuration, 0.98f, 1.02f, -1));
   menu_ = roost::Menu::create({homeButton_, playAgainButton_});
   addChild(menu_);

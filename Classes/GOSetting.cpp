@@ -101,6 +101,7 @@ bool GOSetting::init() {
   okButton_ = createDialogButton(util::localizedStringForKey("OK"), kOkSize,
                                  [this](GOButton* button) { closeAfterPulse(button); });
   if (!okButton_) return false;
+  menuFocus_.setFirst(okButton_);
   roost::Menu* menu = roost::Menu::create({okButton_});
   addChild(menu);
   menu->setPosition(0, -75);

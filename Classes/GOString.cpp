@@ -28,7 +28,7 @@ GOString* GOString::create(int length) {
 
 bool GOString::init(int length) {
   if (length < 1) {
-    roost::log("GOString: no string of %d birds", length);
+    roost::logWarning("GOString: no string of %d birds", length);
     return false;
   }
   ObjectArray* birds = ObjectArray::create();
@@ -79,7 +79,7 @@ void GOString::setColor(int color, int index) {
 
 void GOString::setColor(int color, int index, bool animated) {
   if (index < 0 || index >= length()) {
-    roost::log("GOString: no bird %d to colour", index);
+    roost::logWarning("GOString: no bird %d to colour", index);
     return;
   }
   colorArray_->setValue(color, index);
@@ -88,7 +88,7 @@ void GOString::setColor(int color, int index, bool animated) {
 
 void GOString::setColorArray(Arrayi* colorArray) {
   if (!colorArray || colorArray->getSize() != length()) {
-    roost::log("GOString: refused a colour array that does not hold %d colours", length());
+    roost::logWarning("GOString: refused a colour array that does not hold %d colours", length());
     return;
   }
   roost::assignRetained(colorArray_, colorArray);

@@ -1,5 +1,6 @@
 #include "GameLayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ActionUtil.h"
@@ -25,6 +26,7 @@
 #include "GameManager.h"
 #include "GameState.h"
 #include "Globals.h"
+#include "Index2i.h"
 #include "Localization.h"
 #include "Matrixi.h"
 #include "MoveChecker.h"
@@ -46,6 +48,8 @@
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/NodeVisibility.h"
+#include "engine/widgets/FocusFrame.h"
 #include "engine/widgets/ProgressTimer.h"
 
 // A round is saved and loaded only in the sizes that it is played in.
@@ -224,6 +228,144 @@ void GameLayer::keyBackClicked() {
   PauseLayer::openOver(this);
 }
 
+bool GameLayer::isDrawingByKeys() const {
+  // Whatever empties the path (a pause, a string item, laying it) ends it.
+  return keyDrawing_ && slidingPath_ && !slidingPath_->getPath()->empty();
+}
+
+void GameLayer::keyPressed(const roost::KeyEvent& key) {
+  using roost::KeyCode;
+  if (key.isCharacter('p')) {
+    keyBackClicked();
+    return;
+  }
+  if (key.code == KeyCode::Character && key.character >= '1' && key.character <= '3') {
+    useItemByKey(static_cast<size_t>(key.character - '1'));
+    return;
+  }
+  // The board belongs to the finger while one draws.
+  if (drawingTouch_) return;
+  boardKeyPressed(key);
+}
+
+bool GameLayer::boardKeyPressed(const roost::KeyEvent& key) {
+  using roost::KeyCode;
+  switch (key.code) {
+    case KeyCode::Left:
+      moveCursorBy(-1, 0);
+      return true;
+    case KeyCode::Right:
+      moveCursorBy(1, 0);
+      return true;
+    case KeyCode::Up:
+      moveCursorBy(0, 1);
+      return true;
+    case KeyCode::Down:
+      moveCursorBy(0, -1);
+      return true;
+    case KeyCode::Space:
+    case KeyCode::Enter:
+      startOrLetGoByKeys();
+      return true;
+    case KeyCode::Backspace:
+      takeBackByKeys();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameLayer::placeCursor(const Index2i* cell) {
+  if (!cell || isDrawingByKeys() || !board_->getColorMatrix()->isValidIndex(cell)) return;
+  cursorX_ = cell->getX();
+  cursorY_ = cell->getY();
+  if (cursor_) showCursor();
+}
+
+void GameLayer::showCursor() {
+  if (!cursor_) {
+    cursor_ = roost::FocusFrame::create();
+    // The ring lies inside the cell, clear of the neighbours' birds.
+    const float inset = 2 * (roost::FocusFrame::kBandWidth + roost::FocusFrame::kEdgeWidth);
+    const float side = std::max(board_->getCellSize() - inset, 1.0f);
+    cursor_->setContentSize({side, side});
+    cursor_->setAnchorPoint({0.5f, 0.5f});
+    addChild(cursor_);
+  }
+  cursor_->setPosition(board_->birdPositionAtIndex(cursorX_, cursorY_));
+}
+
+void GameLayer::moveCursorBy(int dx, int dy) {
+  if (!isDrawingByKeys()) {
+    cursorX_ = std::clamp(cursorX_ + dx, 0, board_->getWidth() - 1);
+    cursorY_ = std::clamp(cursorY_ + dy, 0, board_->getHeight() - 1);
+    showCursor();
+    return;
+  }
+  // From the path's end, which the cursor stays on while the keys draw.
+  const auto* end = static_cast<const Index2i*>(slidingPath_->getPath()->lastObject());
+  const int x = end->getX() + dx;
+  const int y = end->getY() + dy;
+  if (x < 0 || y < 0 || x >= board_->getWidth() || y >= board_->getHeight()) return;
+  offerCellByKeys(Index2i::create(x, y));
+}
+
+void GameLayer::offerCellByKeys(const Index2i* cell) {
+  ObjectArray* path = slidingPath_->getPath();
+  if (!keyPathRules_.accepts || keyPathRules_.accepts(cell, path->empty())) {
+    slidingPath_->tryColorIndex(cell);
+  }
+  if (!path->empty()) {
+    const auto* end = static_cast<const Index2i*>(path->lastObject());
+    cursorX_ = end->getX();
+    cursorY_ = end->getY();
+  }
+  showCursor();
+  if (!path->empty() && static_cast<int>(path->count()) >= string_->getSize()) letGoByKeys();
+}
+
+void GameLayer::letGoByKeys() {
+  keyDrawing_ = false;
+  if (keyPathRules_.letGo) {
+    keyPathRules_.letGo();
+  } else {
+    layPath();
+  }
+}
+
+void GameLayer::startOrLetGoByKeys() {
+  if (isDrawingByKeys()) {
+    letGoByKeys();
+    showCursor();
+    return;
+  }
+  keyDrawing_ = true;
+  offerCellByKeys(Index2i::create(cursorX_, cursorY_));
+}
+
+void GameLayer::takeBackByKeys() {
+  if (!isDrawingByKeys()) return;
+  ObjectArray* path = slidingPath_->getPath();
+  if (path->count() < 2) {
+    slidingPath_->cancelSliding();
+    keyDrawing_ = false;
+    showCursor();
+    return;
+  }
+  // Onto the cell before the end, as a finger sliding back.
+  offerCellByKeys(static_cast<const Index2i*>(path->objectAtIndex(path->count() - 2)));
+}
+
+void GameLayer::useItemByKey(size_t index) {
+  roost::Array* items = itemBar_ ? itemBar_->getItemArray() : nullptr;
+  if (!items || index >= items->count() || !itemBar_->getIsTouchEnabled()) return;
+  auto* item = dynamic_cast<GOItem*>(items->objectAtIndex(index));
+  if (!item || !item->isEnabled() || !roost::isVisibleWithAncestors(item)) return;
+  // Its effect may take the layer down with the scene; the item lives until it returns.
+  const roost::RefPtr<GOItem> keep(item);
+  item->activate();
+}
+
 void GameLayer::setBoard(GOBoard* board) {
   roost::assignRetained(board_, board);
 }
@@ -276,7 +418,7 @@ void GameLayer::registerWithTouchDispatcher() {
 }
 
 bool GameLayer::touchBegan(roost::Touch* touch) {
-  if (drawingTouch_) return false;
+  if (drawingTouch_ || isDrawingByKeys()) return false;
   Index2i* cell = board_->birdIndexFromTouch(touch);
   if (!cell) return false;
   drawingTouch_ = touch;
@@ -292,6 +434,10 @@ void GameLayer::touchMoved(roost::Touch* touch) {
 void GameLayer::touchEnded(roost::Touch* touch) {
   if (touch != drawingTouch_.get()) return;
   drawingTouch_ = nullptr;
+  layPath();
+}
+
+void GameLayer::layPath() {
   if (!slidingPath_->valid()) return;
   scorer_->score(eliminationMode_->eliminationPaths());
 }
@@ -453,7 +599,7 @@ void GameLayer::loadColorArray(const Arrayi* colors) {
   Arrayi* copy = Arrayi::create(colors);
   const int size = GameState::stringSize(*copy);
   if (size == 0) {
-    roost::log("GameLayer: the saved string holds no colour; it is dealt afresh");
+    roost::logWarning("GameLayer: the saved string holds no colour; it is dealt afresh");
     string_->resetColors();
     return;
   }

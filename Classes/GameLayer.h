@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "GOClockDelegate.h"
 #include "GOItemDelegate.h"
@@ -22,11 +23,13 @@ class GOItemStopWatch;
 class GOReminder;
 class GOScorer;
 class GOString;
+class Index2i;
 class SlidingPath;
 
 namespace roost {
+class FocusFrame;
 class TouchDispatcher;
-}
+}  // namespace roost
 
 // The play screen of a round and the loop of a move: a finger slides over the
 // board, a full path is laid, what vanishes goes to the scorer, and when the
@@ -117,6 +120,36 @@ class GameLayer : public roost::Layer,
 
   // The pause layer at once (the pause button waits for its pulse).
   void keyBackClicked() override;
+  // Keyboard play, through the same sliding path as a finger: the arrows move
+  // the cursor over the board, and while a path is drawn by keys they lengthen
+  // it from its end (a step back onto the cell before takes the last one off);
+  // Space or Enter starts a path at the cursor's cell, or lets it go as a
+  // lifted finger would; a path as long as the string is laid at once;
+  // Backspace takes its last cell off; P pauses at once; 1, 2 and 3 use the
+  // item bar's items from the top, as taps would. The board's keys do nothing
+  // while a finger draws.
+  void keyPressed(const roost::KeyEvent& key) override;
+  // The board's keys alone (arrows, Space, Enter, Backspace), for a layer over
+  // this one that plays the board by keys; answers whether `key` was one.
+  bool boardKeyPressed(const roost::KeyEvent& key);
+  // What a layer over this one decides of the keys' path: whether `cell` may
+  // be offered to the sliding path (`first`: it would start the path), and
+  // what letting go does. Unset, every cell may be offered, and a path let go
+  // is laid as a lifted finger's.
+  struct KeyPathRules {
+    std::function<bool(const Index2i* cell, bool first)> accepts;
+    std::function<void()> letGo;
+  };
+  void setKeyPathRules(KeyPathRules rules) { keyPathRules_ = std::move(rules); }
+  // The cursor onto a cell of the board, shown there if it is shown already;
+  // nothing while the keys draw a path.
+  void placeCursor(const Index2i* cell);
+  // The keyboard's cursor, shown from the first key on; null before.
+  roost::FocusFrame* getCursor() const { return cursor_; }
+  int getCursorX() const { return cursorX_; }
+  int getCursorY() const { return cursorY_; }
+  // A path is under way that the keys draw.
+  bool isDrawingByKeys() const;
 
   // The stop watch takes over the clock's pauses while it works; the cut tail
   // and the omni egg stop the clock and every touch for their run, and the
@@ -186,6 +219,21 @@ class GameLayer : public roost::Layer,
   // overlay. A pause that came meanwhile (the app went to the background)
   // keeps its own overlay, and the button only takes touches again.
   void openOverlayAfterPulse(GOButton* button, std::function<void()> open);
+  // A finger lifted or the keys let go: a path as long as the string is laid
+  // and what vanishes is scored; a shorter one comes off the board.
+  void layPath();
+  // Offers the cell to the sliding path as a finger over it would, if the
+  // rules let it; a path of the keys that reaches the string's length is let
+  // go.
+  void offerCellByKeys(const Index2i* cell);
+  // The keys let go of their path, by the rules or laid.
+  void letGoByKeys();
+  void moveCursorBy(int dx, int dy);
+  void startOrLetGoByKeys();
+  void takeBackByKeys();
+  void useItemByKey(size_t index);
+  // The cursor made (the first time) and placed over its cell.
+  void showCursor();
 
   bool paused_ = false;
   GOBoard* board_ = nullptr;                    // retained
@@ -205,4 +253,9 @@ class GameLayer : public roost::Layer,
   // The touch that draws the path, held so that its address cannot come back
   // as another touch's.
   roost::RefPtr<roost::Touch> drawingTouch_;
+  roost::FocusFrame* cursor_ = nullptr;  // a child, made at the first key
+  int cursorX_ = kBoardSize / 2;
+  int cursorY_ = kBoardSize / 2;
+  bool keyDrawing_ = false;
+  KeyPathRules keyPathRules_;
 };

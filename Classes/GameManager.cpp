@@ -61,7 +61,7 @@ void GameManager::runScene(int scene, bool resume) {
   if (!ROOST_CHECK(isScene(scene), kSource, "runScene")) return;
   roost::Scene* next = getSceneToRun(scene);
   if (!next) {
-    roost::log("GameManager: scene %d could not be built", scene);
+    roost::logError("GameManager: scene %d could not be built", scene);
     return;
   }
   // Asked after the scene is built: a new scene sets the tutorial flag, which
@@ -100,7 +100,7 @@ void GameManager::roundOverWithScore(float score) {
   globals::gameState()->clear();
   if (score == 0) return;
   if (!(score > 0)) {
-    roost::log("GameManager: a round score of %f counts as 0", static_cast<double>(score));
+    roost::logWarning("GameManager: a round score of %f counts as 0", static_cast<double>(score));
     return;
   }
   globals::inventory()->earnMoney(MONEY_FOR_SCORE(score));

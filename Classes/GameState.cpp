@@ -9,6 +9,8 @@
 #include "Color.h"
 #include "SaveFile.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -229,5 +231,7 @@ void GameState::clear() {
   // (it cannot be deleted) would otherwise offer the round again at the next
   // start, and count it a second time.
   saveToFile();
-  removeStorage();
+  if (removeStorage() || !roost::FileSystem::current()->isFileExist(path())) return;
+  roost::logWarning("GameState: cannot delete %s; the empty round is written over it",
+                    path().c_str());
 }

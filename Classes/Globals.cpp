@@ -85,7 +85,7 @@ GameMode currentGameMode() {
   if (isKnownGameMode(mode)) return static_cast<GameMode>(mode);
   std::optional<int>& reported = instances().reportedUnknownMode;
   if (reported != mode) {
-    roost::log("unknown game mode %d, played as classic", mode);
+    roost::logWarning("unknown game mode %d, played as classic", mode);
     reported = mode;
   }
   return GAME_MODE_CLASSIC;

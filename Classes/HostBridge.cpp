@@ -74,7 +74,7 @@ bool acceptableCoinsFromHost(float amount) {
 // Main thread.
 void creditCoinsFromHost(float amount) {
   if (!acceptableCoinsFromHost(amount)) {
-    roost::log("coins from the host refused: %g", static_cast<double>(amount));
+    roost::logWarning("coins from the host refused: %g", static_cast<double>(amount));
     return;
   }
   globals::realInventory()->earnMoney(amount);

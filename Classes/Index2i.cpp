@@ -35,7 +35,7 @@ std::string Index2i::description() const {
 
 Index2i* Index2i::nextIndexIn(Direction direction) const {
   if (direction < 0 || direction >= kDirectionCount) {
-    roost::log("Index2i::nextIndexIn: no direction %d", static_cast<int>(direction));
+    roost::logWarning("Index2i::nextIndexIn: no direction %d", static_cast<int>(direction));
     return create(x_, y_);
   }
   const DirectionOffset& offset = kDirectionOffsets[direction];

@@ -85,7 +85,7 @@ void Inventory::earnMoney(float amount) {
   const float money = getMoney() + amount;
   // Coins that are no number would make the file unreadable, and all with it.
   if (!std::isfinite(amount) || !std::isfinite(money)) {
-    roost::log("earnMoney: %f coins refused", static_cast<double>(amount));
+    roost::logWarning("earnMoney: %f coins refused", static_cast<double>(amount));
     return;
   }
   setMoney(money);

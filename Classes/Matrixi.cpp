@@ -27,7 +27,7 @@ Matrixi::Matrixi(int width, int height, int fill)
 Matrixi::Matrixi(int width, int height, const int* values) : Matrixi(width, height, kEmptyCell) {
   if (data_.empty()) return;
   if (!values) {
-    roost::log("Matrixi: no values given, every cell stays empty");
+    roost::logWarning("Matrixi: no values given, every cell stays empty");
     return;
   }
   data_.assign(values, values + data_.size());
@@ -52,7 +52,7 @@ Matrixi& Matrixi::operator=(Matrixi&& other) noexcept {
 
 int Matrixi::checkedSize(int size, const char* what) {
   ROOST_CHECK(size >= 1, kSource, "Matrixi");
-  if (size < 0) roost::log("Matrixi: negative %s %d taken as 0", what, size);
+  if (size < 0) roost::logWarning("Matrixi: negative %s %d taken as 0", what, size);
   return size < 0 ? 0 : size;
 }
 

@@ -142,6 +142,7 @@ bool MenuLayer::addMainMenu() {
   resumeButton_ =
       createWideButton(util::localizedStringForKey("ResumeGame"), &MenuLayer::resumeRound);
   if (!modeButton_ || !playButton_ || !resumeButton_) return false;
+  menuFocus_.setFirst(playButton_);
   updateModeButtonUI(modeButton_);
   updateResumeButtonUI(resumeButton_);
   std::vector<roost::MenuItem*> column = {modeButton_, playButton_, resumeButton_};

@@ -5,6 +5,7 @@
 #include "GOButton.h"
 #include "Pausable.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/MenuFocus.h"
 
 class GOButtonWithLabel;
 
@@ -36,6 +37,10 @@ class MenuLayer : public roost::Layer, public Pausable {
   // Input on again.
   void resume() override { enableTouch(true); }
   void keyBackClicked() override;
+  // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
+  // Space press the one in focus.
+  void keyPressed(const roost::KeyEvent& key) override { menuFocus_.handleKey(key); }
+  const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
 
   // Both menus, the eggs, the store button and the back key together.
   void enableTouch(bool on);
@@ -89,4 +94,5 @@ class MenuLayer : public roost::Layer, public Pausable {
   GOButtonWithLabel* earnButton_ = nullptr;
   GOButton* settingsButton_ = nullptr;
   GOButton* tutorialButton_ = nullptr;
+  roost::MenuFocus menuFocus_{this};
 };

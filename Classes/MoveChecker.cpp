@@ -16,7 +16,7 @@ constexpr int kUsedMark = 0;
 bool MoveChecker::willBoardContainString(const GOBoard* board, const GOString* string,
                                          const roost::Array* freeCells) {
   if (!board || !string || !board->getColorMatrix()) {
-    roost::log("MoveChecker::willBoardContainString: no board or no string");
+    roost::logWarning("MoveChecker::willBoardContainString: no board or no string");
     return false;
   }
   const Matrixi* colors = board->getColorMatrix();
@@ -32,7 +32,7 @@ bool MoveChecker::willBoardContainString(const GOBoard* board, const GOString* s
 
 bool MoveChecker::checkMatrixWithMove(Matrixi* matrix, int move) {
   if (!matrix) {
-    roost::log("MoveChecker::checkMatrixWithMove: no matrix");
+    roost::logWarning("MoveChecker::checkMatrixWithMove: no matrix");
     return false;
   }
   for (int x = 0; x < matrix->getWidth(); ++x) {
@@ -46,7 +46,7 @@ bool MoveChecker::checkMatrixWithMove(Matrixi* matrix, int move) {
 bool MoveChecker::checkMatrixFromIndexWithMove(Matrixi* matrix, const Index2i* index, int move) {
   if (move <= 0) return true;
   if (!matrix || !matrix->isValidIndex(index)) {
-    roost::log("MoveChecker::checkMatrixFromIndexWithMove: no matrix or an index off it");
+    roost::logWarning("MoveChecker::checkMatrixFromIndexWithMove: no matrix or an index off it");
     return false;
   }
   return chainFrom(matrix, index->getX(), index->getY(), move);

@@ -12,7 +12,7 @@ bool LongToShort::operator()(const roost::Object* a, const roost::Object* b) con
 }
 
 OmniColorModeDecorator* OmniColorModeDecorator::create(EliminationMode* mode) {
-  if (!mode) roost::log("OmniColorModeDecorator: no mode to decorate");
+  if (!mode) roost::logWarning("OmniColorModeDecorator: no mode to decorate");
   return roost::finishCreate(new OmniColorModeDecorator(mode), mode != nullptr);
 }
 
@@ -41,7 +41,7 @@ EliminationMode* OmniColorModeDecorator::setThreshold(int threshold) {
 
 ObjectArray* OmniColorModeDecorator::eliminationPaths() {
   if (!mode_) {
-    roost::log("OmniColorModeDecorator::eliminationPaths: no mode");
+    roost::logWarning("OmniColorModeDecorator::eliminationPaths: no mode");
     return ObjectArray::create();
   }
   ObjectArray* omniCells = omniColorIndexArray();

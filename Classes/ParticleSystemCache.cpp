@@ -53,8 +53,9 @@ roost::ParticleSystem* ParticleSystemCache::particleSystem(const std::string& fi
             BatchNodeCache::sharedInstance()->particleBatchNode(file, false)) {
       batch->addChild(idle);
     } else {
-      roost::log("ParticleSystemCache: no particle batch node for %s; the burst is not shown",
-                 file.c_str());
+      roost::logWarning(
+          "ParticleSystemCache: no particle batch node for %s; the burst is not shown",
+          file.c_str());
     }
     pool->addObject(idle);
   }

@@ -22,7 +22,7 @@ void PausableDelegate::resume() const {
 void PausableDelegate::addAbove(roost::Node* overlay, int above) const {
   roost::Node* parent = node_ ? node_->getParent() : nullptr;
   if (!parent) {
-    roost::log("overlay: the delegate has no parent to show it in");
+    roost::logWarning("overlay: the delegate has no parent to show it in");
     return;
   }
   if (overlay->getParent() == parent) return;

@@ -40,6 +40,7 @@ bool PauseLayer::init() {
   resumeButton_ = GOButton::create(kResumeFrame,
                                    [this](GOButton* b) { press(b, &PauseLayer::resumeDelegate); });
   if (!restartButton_ || !homeButton_ || !resumeButton_) return false;
+  menuFocus_.setFirst(resumeButton_);
   menu_ = roost::Menu::create({restartButton_, homeButton_, resumeButton_});
   addChild(menu_);
   menu_->alignItemsHorizontallyWithPadding(kButtonPadding);

@@ -2,6 +2,7 @@
 
 #include "PausableDelegate.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/MenuFocus.h"
 
 class GOButton;
 class GradientLayer;
@@ -48,6 +49,10 @@ class PauseLayer : public roost::Layer {
   void enableTouch(bool on);
 
   void keyBackClicked() override;
+  // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
+  // Space press the one in focus.
+  void keyPressed(const roost::KeyEvent& key) override { menuFocus_.handleKey(key); }
+  const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
 
   GradientLayer* getBackground() const { return background_; }
   roost::Menu* getMenu() const { return menu_; }
@@ -68,7 +73,8 @@ class PauseLayer : public roost::Layer {
   PausableDelegate delegate_;
   GradientLayer* background_ = nullptr;  // a child
   roost::Menu* menu_ = nullptr;          // a child
-  GOButton* restartButton_ = nullptr;    // in the menu
+  roost::MenuFocus menuFocus_{this};
+  GOButton* restartButton_ = nullptr;  // in the menu
   GOButton* homeButton_ = nullptr;
   GOButton* resumeButton_ = nullptr;
 };

@@ -32,7 +32,7 @@ std::vector<PlistEntry> dictionaryEntries(const roost::Dictionary* list, const c
     if (entry) {
       entries.emplace_back(key, entry);
     } else {
-      roost::log("%s entry %s is not a dictionary: skipped", kind, key.c_str());
+      roost::logWarning("%s entry %s is not a dictionary: skipped", kind, key.c_str());
     }
   }
   return entries;
@@ -42,9 +42,9 @@ std::string textOfEntry(const roost::Dictionary* entry, const char* field,
                         const std::string& owner) {
   const roost::Object* value = entry ? entry->objectForKey(field) : nullptr;
   if (!value) {
-    roost::log("%s has no %s", owner.c_str(), field);
+    roost::logWarning("%s has no %s", owner.c_str(), field);
   } else if (!dynamic_cast<const roost::String*>(value)) {
-    roost::log("%s: %s is not text", owner.c_str(), field);
+    roost::logWarning("%s: %s is not text", owner.c_str(), field);
   }
   return stringFromTextObject(value);
 }
@@ -52,16 +52,17 @@ std::string textOfEntry(const roost::Dictionary* entry, const char* field,
 int lineLimitOfEntry(const roost::Dictionary* entry, const std::string& owner) {
   const roost::Object* value = entry ? entry->objectForKey(kLineLimitField) : nullptr;
   if (value && !dynamic_cast<const roost::String*>(value)) {
-    roost::log("%s: %s is not text", owner.c_str(), kLineLimitField);
+    roost::logWarning("%s: %s is not text", owner.c_str(), kLineLimitField);
     return 0;
   }
   const std::string text = stringFromTextObject(value);
   if (!text.empty() && !startsWithInteger(text)) {
-    roost::log("%s: %s \"%s\" is not a number", owner.c_str(), kLineLimitField, text.c_str());
+    roost::logWarning("%s: %s \"%s\" is not a number", owner.c_str(), kLineLimitField,
+                      text.c_str());
   }
   const int limit = getIntegerFromDictionary(entry, kLineLimitField, 0);
   if (limit < 0) {
-    roost::log("%s: negative %s %d taken as 0", owner.c_str(), kLineLimitField, limit);
+    roost::logWarning("%s: negative %s %d taken as 0", owner.c_str(), kLineLimitField, limit);
     return 0;
   }
   return limit;

@@ -25,7 +25,7 @@ long random() {
 int randomBelow(int bound) {
   const std::int64_t draw = random();
   if (bound < 1) {
-    roost::log("randomBelow: no choice among %d values", bound);
+    roost::logWarning("randomBelow: no choice among %d values", bound);
     return 0;
   }
   // draw < 2^31 and bound < 2^31, so the product fits in 62 bits.

@@ -29,7 +29,7 @@ RoundedRectangle* RoundedRectangle::create(roost::Color3B color, uint8_t opacity
 bool RoundedRectangle::init(roost::Color3B color, uint8_t opacity) {
   roost::Texture2D* texture = roost::TextureCache::current().addImage(kPicture);
   if (!texture) {
-    roost::log("RoundedRectangle: no picture %s", kPicture);
+    roost::logWarning("RoundedRectangle: no picture %s", kPicture);
     return false;
   }
   const roost::Size size = texture->getContentSize();

@@ -58,12 +58,14 @@ msgpack::unpack_limit saveFileLimits();
 roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path);
 
 // The pipeline of every save file. writeRecord packs with `pack`, scrambles and
-// replaces the file; it logs "save object to file: %s", or "write failed: %s"
-// and then "<path>: <the system's error text>". readRecord reads, unscrambles
-// and hands the file's one object to `convert`; it logs "load object from file:
-// %s", or "load failed: %s" or "read failed: %s" followed by the reason: the
-// system's error text after the path, or "damaged save file %s: <the damage>"
-// (a file that is no regular file, empty, cut short or not the record).
+// replaces the file; it logs "save object to file: %s", or the errors "write
+// failed: %s" and then "<path>: <the system's error text>". readRecord reads,
+// unscrambles and hands the file's one object to `convert`; it logs "load
+// object from file: %s", or "load failed: %s" or "read failed: %s" followed by
+// the reason: the system's error text after the path, or "damaged save file
+// %s: <the damage>" (a file that is no regular file, empty, cut short or not
+// the record). A failed load is a warning, but for no file at all (the first
+// start), which is a diagnostic.
 bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack);
 bool readRecord(const std::string& path,
                 const std::function<void(const msgpack::object&)>& convert);

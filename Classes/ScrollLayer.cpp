@@ -142,7 +142,7 @@ int ScrollLayer::getPageNumberForPosition(roost::Vec2 position) const {
 
 bool ScrollLayer::isPageInRange(int page, const char* operation) const {
   if (page >= 0 && page < getTotalScreens()) return true;
-  roost::log("ScrollLayer#%s: %d - wrong page number, out of bounds. ", operation, page);
+  roost::logWarning("ScrollLayer#%s: %d - wrong page number, out of bounds. ", operation, page);
   return false;
 }
 

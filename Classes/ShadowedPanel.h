@@ -6,6 +6,7 @@
 #include "PausableDelegate.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/MenuFocus.h"
 
 class GOButtonWithLabel;
 
@@ -40,6 +41,10 @@ class ShadowedPanel : public roost::Layer {
   void resumeDelegate();
   // Closes the panel at once.
   void keyBackClicked() override { resumeDelegate(); }
+  // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
+  // Space press the one in focus.
+  void keyPressed(const roost::KeyEvent& key) override { menuFocus_.handleKey(key); }
+  const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
 
   // A button on a rounded panel of `color` and `size` with `label` centred on it.
   static GOButtonWithLabel* createPanelButton(roost::Color3B color, roost::Size size,
@@ -65,6 +70,7 @@ class ShadowedPanel : public roost::Layer {
   void closeAfterPulse(GOButton* button);
 
   PausableDelegate delegate_;
+  roost::MenuFocus menuFocus_{this};
 
  private:
   roost::ColorLayer* shadow_ = nullptr;  // retained

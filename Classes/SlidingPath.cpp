@@ -15,7 +15,7 @@ SlidingPath* SlidingPath::create(GOBoard* board, GOString* string) {
 
 bool SlidingPath::init(GOBoard* board, GOString* string) {
   if (!board || !string) {
-    roost::log("SlidingPath: needs a board and a string");
+    roost::logWarning("SlidingPath: needs a board and a string");
     return false;
   }
   setBoard(board);

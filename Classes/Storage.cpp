@@ -43,17 +43,23 @@ roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
 
 namespace {
 
+using roost::LogLevel;
+
 // Each failure line is followed by one that says why: the system's error text
-// after the path, or the damage found in the file.
-bool failedWithReason(const char* failure, const std::string& path, const std::string& reason) {
-  roost::log("%s: %s", failure, path.c_str());
-  roost::log("%s: %s", path.c_str(), reason.c_str());
+// after the path, or the damage found in the file. Both lines take the level of
+// the failure: a save not written is an error, a file that is there but cannot
+// be read or is damaged a warning, and no file at all (the first start) only a
+// diagnostic.
+bool failedWithReason(LogLevel level, const char* failure, const std::string& path,
+                      const std::string& reason) {
+  roost::logAt(level, "%s: %s", failure, path.c_str());
+  roost::logAt(level, "%s: %s", path.c_str(), reason.c_str());
   return false;
 }
 
 bool failedWithDamage(const char* failure, const std::string& path, const std::string& damage) {
-  roost::log("%s: %s", failure, path.c_str());
-  roost::log("damaged save file %s: %s", path.c_str(), damage.c_str());
+  roost::logWarning("%s: %s", failure, path.c_str());
+  roost::logWarning("damaged save file %s: %s", path.c_str(), damage.c_str());
   return false;
 }
 
@@ -67,12 +73,12 @@ bool writeRecord(const std::string& path, const std::function<void(RecordPacker&
     pack(packer);
     xorBuffer(buffer.data(), static_cast<int>(buffer.size()));
     if (!roost::replaceFile(path, buffer.data(), buffer.size(), &reason)) {
-      return failedWithReason("write failed", path, reason);
+      return failedWithReason(LogLevel::Error, "write failed", path, reason);
     }
   } catch (const std::exception& error) {
     // Only running out of memory gets here: packing our records cannot fail otherwise.
-    roost::log("cannot encode %s: %s", path.c_str(), error.what());
-    return failedWithReason("write failed", path, error.what());
+    roost::logError("cannot encode %s: %s", path.c_str(), error.what());
+    return failedWithReason(LogLevel::Error, "write failed", path, error.what());
   }
   roost::log("save object to file: %s", path.c_str());
   return true;
@@ -87,15 +93,16 @@ bool readRecord(const std::string& path,
       case roost::FileRead::Status::Read:
         break;
       case roost::FileRead::Status::Missing:
+        return failedWithReason(LogLevel::Diagnostic, "load failed", path, file.reason);
       case roost::FileRead::Status::CannotOpen:
-        return failedWithReason("load failed", path, file.reason);
+        return failedWithReason(LogLevel::Warning, "load failed", path, file.reason);
       case roost::FileRead::Status::NotRegular:
         return failedWithDamage("load failed", path, file.reason);
       case roost::FileRead::Status::TooLarge:
-        roost::log("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
+        roost::logWarning("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
         return failedWithDamage("read failed", path, file.reason);
       case roost::FileRead::Status::ReadError:
-        return failedWithReason("read failed", path, file.reason);
+        return failedWithReason(LogLevel::Warning, "read failed", path, file.reason);
     }
     xorBuffer(unpacker.nonparsed_buffer(), static_cast<int>(unpacker.nonparsed_size()));
     msgpack::object_handle handle;

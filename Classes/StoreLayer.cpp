@@ -117,7 +117,8 @@ void StoreLayer::initCards() {
 
 roost::Layer* StoreLayer::layerForItem(const std::string& key) {
   const StoreItem* item = store_ ? store_->itemForKey(key) : nullptr;
-  if (!item) roost::log("store catalogue has no item %s: its card shows no texts", key.c_str());
+  if (!item)
+    roost::logWarning("store catalogue has no item %s: its card shows no texts", key.c_str());
   StoreCard* card =
       StoreCard::create(key, item, priceForItem(key), globals::inventory()->amountForItem(key));
   card->setPosition(400, 260);
@@ -165,8 +166,8 @@ int StoreLayer::selectedItemIndex() const {
   const int stored =
       roost::IntegerStore::current()->getIntegerForKey(kSelectedItemIndexKey, fallback);
   if (stored >= 0 && stored < count) return stored;
-  roost::log("StoreLayer: stored page %d is not among the %d pages; page %d instead", stored, count,
-             fallback);
+  roost::logWarning("StoreLayer: stored page %d is not among the %d pages; page %d instead", stored,
+                    count, fallback);
   return fallback;
 }
 
@@ -347,6 +348,7 @@ void StoreLayer::initButtons() {
     }
   }
   addChild(menuAtOrigin({backButton_, buyButton_, earnButton_}));
+  menuFocus_.setFirst(buyButton_);
 }
 
 void StoreLayer::tapBuyButton() {
@@ -354,7 +356,7 @@ void StoreLayer::tapBuyButton() {
   const int amount = stepper_->getValue();
   if (!store_ || !store_->itemForKey(key)) {
     // No lack of coins to tell of: the item is not for sale in this language.
-    roost::log("store catalogue has no item %s: nothing bought", key.c_str());
+    roost::logWarning("store catalogue has no item %s: nothing bought", key.c_str());
     return;
   }
   if (!globals::inventory()->buyItemFromStore(key, store_, amount, discountForAmount(amount))) {
@@ -457,7 +459,7 @@ void StoreLayer::pauseDelegate() {
   if (pausable_) pausable_->pause();
   roost::Node* parent = delegate_ ? delegate_->getParent() : nullptr;
   if (!parent) {
-    roost::log("StoreLayer: the screen beneath has no parent to show the store in");
+    roost::logWarning("StoreLayer: the screen beneath has no parent to show the store in");
     return;
   }
   if (getParent() != parent) {

@@ -7,6 +7,7 @@
 #include "InventoryDelegate.h"
 #include "ScrollLayerDelegate.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/MenuFocus.h"
 
 class GOButton;
 class GOButtonWithLabel;
@@ -123,6 +124,10 @@ class StoreLayer : public roost::Layer,
   // Shown at the next frame: the host may report from within other work.
   void inventoryDidEarnMoney(Inventory* inventory, float amount) override;
   void keyBackClicked() override;
+  // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
+  // Space press the one in focus.
+  void keyPressed(const roost::KeyEvent& key) override { menuFocus_.handleKey(key); }
+  const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
   void onEnter() override;
   void onExit() override;
 
@@ -182,4 +187,5 @@ class StoreLayer : public roost::Layer,
   GOButton* earnButton_ = nullptr;
   GOButton* leftArrow_ = nullptr;
   GOButton* rightArrow_ = nullptr;
+  roost::MenuFocus menuFocus_{this};
 };

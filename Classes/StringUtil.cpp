@@ -38,7 +38,7 @@ std::string stringWithFormat(const char* format, ...) {
       return std::string(buffer.data(), static_cast<size_t>(length));
     }
     if (length < 0 && buffer.size() >= kFormatBufferLimitOnError) {
-      roost::log("cannot format: %s", format);
+      roost::logWarning("cannot format: %s", format);
       return std::string();
     }
     buffer.resize((buffer.size() + 64) * 2);
@@ -70,7 +70,7 @@ std::string getStringFromDictionary(const roost::Dictionary* dictionary, const s
   if (!value) return defaultValue;
   const auto* text = dynamic_cast<const roost::String*>(value);
   if (!text) {
-    roost::log("value for key %s is not text", key.c_str());
+    roost::logWarning("value for key %s is not text", key.c_str());
     return defaultValue;
   }
   return text->getString();

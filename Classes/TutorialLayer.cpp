@@ -102,6 +102,7 @@ TutorialLayer::~TutorialLayer() {
   // none may call back.
   GameLayer* play = getGameLayer();
   if (!play) return;
+  play->setKeyPathRules({});
   if (play->getScorer()) play->getScorer()->setDelegate(nullptr);
   if (const roost::Array* items = getItemArray()) {
     for (roost::Object* object : *items) {
@@ -126,6 +127,11 @@ bool TutorialLayer::init() {
   }
   play->enableTouch(false);
   play->enableClock(false);
+  play->setKeyPathRules(
+      {[this](const Index2i* cell, bool first) { return slideAccepts(cell, first); },
+       [this] {
+         if (getGameLayer()->getSlidingPath()->valid()) slideCompleted();
+       }});
   initString();
   initButtons();
   if (!pauseButton_) return false;
@@ -190,6 +196,29 @@ void TutorialLayer::keyBackClicked() {
   PauseLayer::openOver(this);
 }
 
+void TutorialLayer::keyPressed(const roost::KeyEvent& key) {
+  using roost::KeyCode;
+  if (finished_) {
+    if (key.code == KeyCode::Space || key.code == KeyCode::Enter) {
+      globals::gameManager()->runScene(SCENE_GAME);
+    }
+    return;
+  }
+  if (key.isCharacter('p')) {
+    keyBackClicked();
+    return;
+  }
+  if (!drawingTouch_) getGameLayer()->boardKeyPressed(key);
+}
+
+void TutorialLayer::setEnabledTouchPath(ObjectArray* path) {
+  TutorialPresentationLayer::setEnabledTouchPath(path);
+  GameLayer* play = getGameLayer();
+  if (play && path && !path->empty()) {
+    play->placeCursor(dynamic_cast<const Index2i*>(path->objectAtIndex(0)));
+  }
+}
+
 void TutorialLayer::enableTouch(bool on) {
   setTouchEnabled(on);
   setKeypadEnabled(on);
@@ -219,10 +248,9 @@ bool TutorialLayer::touchBegan(roost::Touch* touch) {
     globals::gameManager()->runScene(SCENE_GAME);
     return true;
   }
-  if (drawingTouch_) return false;
-  const ObjectArray* path = getEnabledTouchPath();
+  if (drawingTouch_ || getGameLayer()->isDrawingByKeys()) return false;
   Index2i* cell = getGameLayer()->getBoard()->birdIndexFromTouch(touch);
-  if (!cell || !path || path->count() == 0 || !cell->isEqual(path->objectAtIndex(0))) return false;
+  if (!cell || !slideAccepts(cell, true)) return false;
   drawingTouch_ = touch;
   getGameLayer()->getSlidingPath()->tryColorIndex(cell);
   return true;
@@ -230,11 +258,8 @@ bool TutorialLayer::touchBegan(roost::Touch* touch) {
 
 void TutorialLayer::touchMoved(roost::Touch* touch) {
   if (touch != drawingTouch_.get()) return;
-  const ObjectArray* path = getEnabledTouchPath();
   Index2i* cell = getGameLayer()->getBoard()->birdIndexFromTouch(touch);
-  if (cell && path && path->containsObject(cell)) {
-    getGameLayer()->getSlidingPath()->tryColorIndex(cell);
-  }
+  if (cell && slideAccepts(cell, false)) getGameLayer()->getSlidingPath()->tryColorIndex(cell);
 }
 
 void TutorialLayer::touchEnded(roost::Touch* touch) {
@@ -251,6 +276,14 @@ void TutorialLayer::touchCancelled(roost::Touch* touch) {
 
 void TutorialLayer::touchInputDidStop() {
   if (drawingTouch_) touchCancelled(drawingTouch_.get());
+  GameLayer* play = getGameLayer();
+  if (play && play->isDrawingByKeys()) play->getSlidingPath()->cancelSliding();
+}
+
+bool TutorialLayer::slideAccepts(const Index2i* cell, bool first) const {
+  const ObjectArray* path = getEnabledTouchPath();
+  if (!cell || !path || path->count() == 0) return false;
+  return first ? cell->isEqual(path->objectAtIndex(0)) : path->containsObject(cell);
 }
 
 void TutorialLayer::slideCompleted() {

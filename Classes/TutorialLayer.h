@@ -11,6 +11,7 @@
 #include "engine/input/Touch.h"
 
 class GOButton;
+class Index2i;
 class RoundedRectangle;
 
 // The tutorial round: a fixed, scripted round over a play layer that teaches
@@ -65,6 +66,14 @@ class TutorialLayer : public TutorialPresentationLayer,
   void resume() override;
   // The pause layer at once.
   void keyBackClicked() override;
+  // Keys play the board as in a round (the play layer's cursor and its path),
+  // but a slide starts only on the first cell of the demonstrated slide and
+  // goes on only over its cells, as a finger's; P pauses; once the script has
+  // ended, Space or Enter starts a round. The board's keys do nothing while a
+  // finger draws.
+  void keyPressed(const roost::KeyEvent& key) override;
+  // The keys' cursor waits on the first cell of a demonstrated slide.
+  void setEnabledTouchPath(ObjectArray* path) override;
 
   // Touches of this layer, the back key and the pause button together.
   void enableTouch(bool on);
@@ -78,8 +87,8 @@ class TutorialLayer : public TutorialPresentationLayer,
   void touchMoved(roost::Touch* touch) override;
   void touchEnded(roost::Touch* touch) override;
   void touchCancelled(roost::Touch* touch) override;
-  // Input off with a finger still drawing: its cells come off the board, and
-  // the slide waits for a new attempt.
+  // Input off with a finger or the keys still drawing: the cells come off the
+  // board, and the slide waits for a new attempt.
   void touchInputDidStop() override;
 
  protected:
@@ -113,6 +122,9 @@ class TutorialLayer : public TutorialPresentationLayer,
   void initButtons();
   void pressPause(GOButton* button);
 
+  // Whether a finger or the keys may offer `cell` to the sliding path now
+  // (`first`: it would start the slide).
+  bool slideAccepts(const Index2i* cell, bool first) const;
   // The touch handling's end of a complete slide.
   void slideCompleted();
   // The groups that the play layer's rule finds now, `expected` of them (else

@@ -108,12 +108,12 @@ RoundedRectangle* TutorialPresentationLayer::hudForKey(const std::string& key, r
     text = item->getText();
     lineLimit = item->getLineLimit();
   } else {
-    roost::log("tutorial text %s is missing: the key is shown", key.c_str());
+    roost::logWarning("tutorial text %s is missing: the key is shown", key.c_str());
   }
   const int widest = widestLineLimit();
   if (lineLimit > widest) {
-    roost::log("tutorial text %s: line-limit %d is wider than the window, taken as %d", key.c_str(),
-               lineLimit, widest);
+    roost::logWarning("tutorial text %s: line-limit %d is wider than the window, taken as %d",
+                      key.c_str(), lineLimit, widest);
     lineLimit = widest;
   }
   return RoundedRectangle::create(color, opacity, text, static_cast<float>(lineLimit));
@@ -218,7 +218,7 @@ void TutorialPresentationLayer::scratchOffCircle(MaskLayer* mask, Vec2 point, fl
   roost::Sprite* circle = roost::Sprite::create(kMaskCirclePicture);
   const float width = circle ? circle->getContentSize().width : 0;
   if (width <= 0) {
-    roost::log("tutorial mask: no picture %s, the hole is left out", kMaskCirclePicture);
+    roost::logWarning("tutorial mask: no picture %s, the hole is left out", kMaskCirclePicture);
     return;
   }
   circle->setPosition(point);

@@ -36,6 +36,9 @@ bool deliverInputs(const DesktopOptions& options, int frame, roost::HeadlessHost
       case ScriptedInput::Kind::Back:
         host->pressBack();
         break;
+      case ScriptedInput::Kind::Key:
+        host->pressKey(input.key);
+        break;
       case ScriptedInput::Kind::Tap:
         host->touchDown(kTapTouchId, {input.x, input.y});
         host->touchUp(kTapTouchId, {input.x, input.y});

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,8 +46,32 @@ bool readTap(const std::string& text, ScriptedInput* input) {
   return true;
 }
 
+// "F:K[,K...]": a frame from 1 and the keys pressed in turn just before it.
+bool readKeys(const std::string& text, std::vector<ScriptedInput>* inputs) {
+  const size_t colon = text.find(':');
+  int frame = 0;
+  if (colon == std::string::npos || !readPositiveInt(text.substr(0, colon), &frame)) return false;
+  std::vector<ScriptedInput> keys;
+  size_t start = colon + 1;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    const std::string name = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    const std::optional<roost::KeyEvent> key = roost::keyEventNamed(name);
+    if (!key) return false;
+    ScriptedInput input;
+    input.frame = frame;
+    input.kind = ScriptedInput::Kind::Key;
+    input.key = *key;
+    keys.push_back(input);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  inputs->insert(inputs->end(), keys.begin(), keys.end());
+  return true;
+}
+
 // "F": an input without a point before frame F.
-bool readKeyInput(const std::string& text, ScriptedInput::Kind kind, DesktopOptions* options) {
+bool readFrameInput(const std::string& text, ScriptedInput::Kind kind, DesktopOptions* options) {
   ScriptedInput input;
   input.kind = kind;
   if (!readPositiveInt(text, &input.frame)) return false;
@@ -159,14 +184,17 @@ const std::vector<OptionRule>& rules() {
        Use::kDrawn, "--frames N"},
       {"--back", true,
        [](const std::string& v, DesktopOptions* o) {
-         return readKeyInput(v, ScriptedInput::Kind::Back, o);
+         return readFrameInput(v, ScriptedInput::Kind::Back, o);
        },
        Use::kDrawn, "--frames N"},
       {"--close", true,
        [](const std::string& v, DesktopOptions* o) {
-         return readKeyInput(v, ScriptedInput::Kind::Close, o);
+         return readFrameInput(v, ScriptedInput::Kind::Close, o);
        },
        Use::kDrawn, "--frames N"},
+      {"--key", true,
+       [](const std::string& v, DesktopOptions* o) { return readKeys(v, &o->inputs); }, Use::kDrawn,
+       "--frames N"},
       {"--moves", true,
        [](const std::string& v, DesktopOptions* o) { return readPositiveInt(v, &o->moves); },
        Use::kPuzzleDemo},
@@ -195,6 +223,18 @@ const std::vector<OptionRule>& rules() {
       {"--help", false,
        [](const std::string&, DesktopOptions* o) {
          o->help = true;
+         return true;
+       },
+       Use::kAny},
+      {"--version", false,
+       [](const std::string&, DesktopOptions* o) {
+         o->version = true;
+         return true;
+       },
+       Use::kAny},
+      {"--verbose", false,
+       [](const std::string&, DesktopOptions* o) {
+         o->verbose = true;
          return true;
        },
        Use::kAny},
@@ -266,6 +306,7 @@ bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, st
 
 const char* usageText() {
   return "usage: perch [options]\n"
+         "Opens the game's main menu in a window (800 x 480, resizable).\n"
          "  --lang en|zh            device language\n"
          "  --data DIR              folder for saved files\n"
          "  --mode classic|insane|leisure  store the game mode (the menu can change it)\n"
@@ -278,6 +319,9 @@ const char* usageText() {
          "  --screenshot FILE.png   with --frames: write the last frame\n"
          "  --tap F:X,Y             with --frames: a tap at design point X,Y before frame F\n"
          "  --back F                with --frames: the back key before frame F\n"
+         "  --key F:K[,K...]        with --frames: keys before frame F, in turn (left, right,\n"
+         "                          up, down, tab, shift+tab, enter, space, backspace, or\n"
+         "                          a character such as p or 1)\n"
          "  --close F               with --frames: the window closes before frame F\n"
          "  --stats                 show (window; F3 switches) or print (--frames) draw calls\n"
          "                          overdraw and CPU time per frame\n"
@@ -287,5 +331,25 @@ const char* usageText() {
          "  --offer-coins N         coins the offers wall reports at the next points update\n"
          "                          (not in the drawing demo)\n"
          "  --puzzle-demo [--moves N]  the rules in the terminal, no drawing (takes --seed too)\n"
-         "  --help                  this text\n";
+         "  --verbose               the engine's diagnostic log on standard error too\n"
+         "                          (warnings and errors always show)\n"
+         "  --version               the program's version\n"
+         "  --help                  this text\n"
+         "keys:\n"
+         "  mouse, touch            play as with a finger\n"
+         "  arrows                  move the cursor over the board; while a path is drawn,\n"
+         "                          lengthen it (a step back takes its last bird off)\n"
+         "  Space, Enter            start a path at the cursor; again: let go of it, as a\n"
+         "                          finger lifts (a path as long as the string is laid)\n"
+         "  Backspace               take the path's last bird off\n"
+         "  1, 2, 3                 use the items of the item bar, top to bottom\n"
+         "  P                       pause the round\n"
+         "  Tab, Shift+Tab, arrows  on menus and panels: move the focus over the buttons\n"
+         "  Enter, Space            press the button in focus\n"
+         "  Escape                  back: pause, close a panel, or ask whether to quit\n"
+         "  F3                      show or hide the frame figures\n";
+}
+
+const char* versionText() {
+  return "perch " PERCH_VERSION "\n";
 }

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "GameMode.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/platform/Language.h"
 
 // An input given on the command line for a run of --frames: a tap at a point
-// of the design space, the back key, or the window's close, just before the
-// frame of that number (counted from 1).
+// of the design space, the back key, a key of the keyboard, or the window's
+// close, just before the frame of that number (counted from 1).
 struct ScriptedInput {
-  enum class Kind { Tap, Back, Close };
+  enum class Kind { Tap, Back, Key, Close };
   int frame = 1;
   Kind kind = Kind::Tap;
   float x = 0;
   float y = 0;
+  roost::KeyEvent key;
 };
 
 // What the command line asked for. Parsing only fills this in; main decides.
@@ -32,9 +34,11 @@ struct DesktopOptions {
   std::optional<GameMode> mode;                 // --mode classic|insane|leisure
   bool autoplay = false;                        // --autoplay
   int autoplayMoves = 30;                       // --autoplay-moves N: then the clock runs out
-  std::vector<ScriptedInput> inputs;            // --tap F:X,Y, --back F, --close F, repeatable
+  std::vector<ScriptedInput> inputs;            // --tap F:X,Y, --back F, --key F:K,..., --close F
   int moves = 40;                               // --moves N, for the puzzle demo
   bool help = false;                            // --help
+  bool version = false;                         // --version
+  bool verbose = false;                         // --verbose: the engine's diagnostics too
 
   // Values the phone host gives the game; kept for the host bridge.
   std::string channel;                              // --channel NAME
@@ -49,5 +53,7 @@ struct DesktopOptions {
 // option that it means nothing with or without.
 bool parseOptions(int argc, const char* const* argv, DesktopOptions* options, std::string* error);
 
-// One line per option.
+// One line per option, then the keys.
 const char* usageText();
+// "perch" and the version.
+const char* versionText();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "AutoPlayer.h"
 #include "DesktopApp.h"
@@ -17,6 +19,8 @@
 #include "QuitSignal.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/SdlLog.h"
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -29,6 +33,8 @@ constexpr int kStartHeight = 480;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestSleepMs = 250;
 constexpr int kMouseTouchId = 0;
+constexpr const char* kTitle = "Perch";
+constexpr const char* kIconPicture = "Images/icon.png";
 
 // Window events and input, turned into what the phone host would deliver.
 class WindowSession {
@@ -47,6 +53,7 @@ class WindowSession {
   void touch(int id, roost::TouchPhase phase, float frameX, float frameY);
   void mouse(roost::TouchPhase phase, int windowX, int windowY);
   void finger(const SDL_TouchFingerEvent& event, roost::TouchPhase phase);
+  void key(const SDL_KeyboardEvent& event);
   void enterBackground();
   void enterForeground();
 
@@ -116,6 +123,36 @@ void WindowSession::enterForeground() {
   app_.applicationWillEnterForeground();
 }
 
+// Held keys repeat only where a repeat means more of the same: moving and
+// taking birds back.
+bool repeats(const roost::KeyEvent& key) {
+  switch (key.code) {
+    case roost::KeyCode::Left:
+    case roost::KeyCode::Right:
+    case roost::KeyCode::Up:
+    case roost::KeyCode::Down:
+    case roost::KeyCode::Tab:
+    case roost::KeyCode::Backspace:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WindowSession::key(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode code = event.keysym.sym;
+  roost::Director* director = roost::Director::current();
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
+    if (!event.repeat) director->dispatchBackKey();
+  } else if (code == SDLK_MENU) {
+    if (!event.repeat) director->dispatchMenuKey();
+  } else if (code == SDLK_F3) {
+    if (!event.repeat) display_.setShown(!display_.isShown());
+  } else if (const auto key = keyEventForSdlKey(code, event.keysym.mod)) {
+    if (!event.repeat || repeats(*key)) director->dispatchKey(*key);
+  }
+}
+
 bool WindowSession::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -178,14 +215,7 @@ bool WindowSession::handle(const SDL_Event& event) {
       finger(event.tfinger, roost::TouchPhase::Ended);
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat) break;
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        roost::Director::current()->dispatchBackKey();
-      } else if (event.key.keysym.sym == SDLK_MENU) {
-        roost::Director::current()->dispatchMenuKey();
-      } else if (event.key.keysym.sym == SDLK_F3) {
-        display_.setShown(!display_.isShown());
-      }
+      key(event.key);
       break;
     default:
       break;
@@ -203,7 +233,20 @@ struct SdlWindow {
   }
 };
 
+// The icon from the resources; the window manager's own without it.
+void setWindowIcon(SDL_Window* window) {
+  const std::string path = roost::FileSystem::current()->fullPathForFilename(kIconPicture);
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    roost::logWarning("no window icon %s: %s", path.c_str(), IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 bool openWindow(SdlWindow* sdl) {
+  roost::routeSdlLogToEngineLog();
   // Touches stay touches and the mouse stays one touch: no synthesised copies.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -218,13 +261,18 @@ bool openWindow(SdlWindow* sdl) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  WindowSize size{kStartWidth, kStartHeight};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = windowSizeForDisplay(usable.w, usable.h);
+  roost::log("window: %d x %d", size.width, size.height);
   sdl->window = SDL_CreateWindow(
-      "Perch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
+      kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl->window) {
     std::fprintf(stderr, "perch: no window: %s\n", SDL_GetError());
     return false;
   }
+  setWindowIcon(sdl->window);
   sdl->context = SDL_GL_CreateContext(sdl->window);
   if (!sdl->context) {
     std::fprintf(stderr, "perch: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
@@ -255,6 +303,52 @@ bool swapsKeepTheBackBuffer(SDL_Window* window) {
 }
 
 }  // namespace
+
+WindowSize windowSizeForDisplay(int usableWidth, int usableHeight) {
+  if (usableWidth >= kStartWidth && usableHeight >= kStartHeight) {
+    return {kStartWidth, kStartHeight};
+  }
+  const double scale = std::min(static_cast<double>(std::max(usableWidth, 1)) / kStartWidth,
+                                static_cast<double>(std::max(usableHeight, 1)) / kStartHeight);
+  return {std::max(1, static_cast<int>(kStartWidth * scale)),
+          std::max(1, static_cast<int>(kStartHeight * scale))};
+}
+
+std::optional<roost::KeyEvent> keyEventForSdlKey(int32_t keycode, uint16_t modifiers) {
+  using roost::KeyCode;
+  using roost::KeyEvent;
+  if (modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+  switch (keycode) {
+    case SDLK_LEFT:
+      return KeyEvent::of(KeyCode::Left);
+    case SDLK_RIGHT:
+      return KeyEvent::of(KeyCode::Right);
+    case SDLK_UP:
+      return KeyEvent::of(KeyCode::Up);
+    case SDLK_DOWN:
+      return KeyEvent::of(KeyCode::Down);
+    case SDLK_TAB:
+      return KeyEvent::of(KeyCode::Tab, (modifiers & KMOD_SHIFT) != 0);
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+      return KeyEvent::of(KeyCode::Enter);
+    case SDLK_SPACE:
+      return KeyEvent::of(KeyCode::Space);
+    case SDLK_BACKSPACE:
+      return KeyEvent::of(KeyCode::Backspace);
+    case SDLK_KP_0:
+      return KeyEvent::typed('0');
+    default:
+      break;
+  }
+  if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) {
+    return KeyEvent::typed(static_cast<char>('1' + (keycode - SDLK_KP_1)));
+  }
+  // SDL's codes of the printable keys are their characters, letters in lower case.
+  if (keycode > ' ' && keycode < 0x7f) return KeyEvent::typed(static_cast<char>(keycode));
+  return std::nullopt;
+}
 
 bool hasDisplay() {
   auto set = [](const char* name) {
@@ -371,7 +465,7 @@ int runWindow(const DesktopOptions& options) {
   const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) * tick;
   drawing::releaseScenesAndPictures();
   renderer.reset();
-  if (seconds > 0) {
+  if (seconds > 0 && (options.stats || options.verbose)) {
     std::printf("perch: %llu frames in %.1f s (%.1f per second)\n",
                 static_cast<unsigned long long>(frames), seconds,
                 static_cast<double>(frames) / seconds);

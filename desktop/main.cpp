@@ -17,6 +17,7 @@
 #include "PuzzleDemo.h"
 #include "QuitSignal.h"
 #include "WindowHost.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Language.h"
 
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     std::printf("%s", usageText());
     return 0;
   }
+  if (options.version) {
+    std::printf("%s", versionText());
+    return 0;
+  }
+  roost::setVerboseLog(options.verbose);
   // Lives to the end of main: every host call is made from within it.
   DesktopHostApp host(options);
   setHostApp(&host);

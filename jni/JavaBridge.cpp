@@ -132,12 +132,12 @@ JNIEnv* currentEnv() {
   const jint status = vm->GetEnv(&env, JNI_VERSION_1_4);
   if (status == JNI_OK) return static_cast<JNIEnv*>(env);
   if (status != JNI_EDETACHED) {
-    log("Java bridge: no environment for this thread (%d)", static_cast<int>(status));
+    logError("Java bridge: no environment for this thread (%d)", static_cast<int>(status));
     return nullptr;
   }
   JNIEnv* attached = nullptr;
   if (vm->AttachCurrentThread(reinterpret_cast<void**>(&attached), nullptr) != JNI_OK) {
-    log("Java bridge: this thread could not be attached");
+    logError("Java bridge: this thread could not be attached");
     return nullptr;
   }
   return attached;
@@ -161,7 +161,7 @@ bool clearPendingException(JNIEnv* env, const std::string& during) {
     }
   }
   env->ExceptionClear();
-  log("Java bridge: %s while %s", text.c_str(), during.c_str());
+  logWarning("Java bridge: %s while %s", text.c_str(), during.c_str());
   return true;
 }
 

@@ -25,7 +25,7 @@ bool SurfaceHost::surfaceCreated(int width, int height) {
   if (!renderer_) {
     renderer_ = std::make_unique<roost::Renderer>();
     if (!renderer_->isReady()) {
-      roost::log("surface: the drawing programs did not build");
+      roost::logError("surface: the drawing programs did not build");
       renderer_.reset();
       return false;
     }
@@ -40,13 +40,13 @@ bool SurfaceHost::surfaceCreated(int width, int height) {
   // A later surface may come in another size than the one it replaces.
   if (app_) surfaceChanged(width, height);
   const bool ok = GameApp::surfaceCreated(width, height, app_);
-  if (!ok) roost::log("surface: the game could not go on drawing");
+  if (!ok) roost::logError("surface: the game could not go on drawing");
   return ok;
 }
 
 void SurfaceHost::surfaceChanged(int width, int height) {
   if (width <= 0 || height <= 0) {
-    roost::log("surface: size %d x %d ignored", width, height);
+    roost::logWarning("surface: size %d x %d ignored", width, height);
     return;
   }
   roost::Director::current()->getView().setFrameSize(

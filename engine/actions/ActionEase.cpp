@@ -30,7 +30,7 @@ ActionInterval* ActionEase::reversedInner() const {
 }
 
 void ActionEase::logNullAction(const char* easeName) {
-  log("%s: null action", easeName);
+  logWarning("%s: null action", easeName);
 }
 
 }  // namespace roost

@@ -28,13 +28,13 @@ ActionManager& ActionManager::current() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) {
-    log("ActionManager: addAction without an action or a target");
+    logWarning("ActionManager: addAction without an action or a target");
     return;
   }
   for (Node* other : table_.targets()) {
     Entry& entry = table_.find(other)->entry;
     if (findAction(entry, action) != entry.actions.end()) {
-      log("ActionManager: action %p is already running", static_cast<void*>(action));
+      logWarning("ActionManager: action %p is already running", static_cast<void*>(action));
       return;
     }
   }

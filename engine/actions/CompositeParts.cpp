@@ -9,12 +9,12 @@ std::vector<RefPtr<FiniteTimeAction>> collect(const std::vector<FiniteTimeAction
   std::vector<RefPtr<FiniteTimeAction>> parts;
   for (FiniteTimeAction* action : actions) {
     if (!action) {
-      log("%s: null part", owner);
+      logWarning("%s: null part", owner);
       return {};
     }
     parts.emplace_back(action);
   }
-  if (parts.empty()) log("%s: no parts", owner);
+  if (parts.empty()) logWarning("%s: no parts", owner);
   return parts;
 }
 

@@ -68,8 +68,8 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
   if (period > 0) {
     ease->period_ = period;
   } else {
-    log("EaseElasticOut: period %.3f is not positive, using %.1f", static_cast<double>(period),
-        static_cast<double>(kDefaultPeriod));
+    logWarning("EaseElasticOut: period %.3f is not positive, using %.1f",
+               static_cast<double>(period), static_cast<double>(kDefaultPeriod));
   }
   return ease;
 }

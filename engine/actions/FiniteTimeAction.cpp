@@ -6,7 +6,7 @@ namespace roost {
 
 FiniteTimeAction::FiniteTimeAction(float duration) : duration_(duration) {
   if (duration < 0) {
-    log("action with negative duration %.3f, using 0", static_cast<double>(duration));
+    logWarning("action with negative duration %.3f, using 0", static_cast<double>(duration));
     duration_ = 0;
   }
 }
@@ -16,7 +16,7 @@ FiniteTimeAction* FiniteTimeAction::reverse() const {
 }
 
 void FiniteTimeAction::logNoReverse(const char* actionName) {
-  log("%s has no reverse", actionName);
+  logWarning("%s has no reverse", actionName);
 }
 
 }  // namespace roost

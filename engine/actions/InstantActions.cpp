@@ -31,7 +31,7 @@ void Hide::update(float /*progress*/) {
 
 CallFunc* CallFunc::create(std::function<void()> function) {
   if (!function) {
-    log("CallFunc: empty function");
+    logWarning("CallFunc: empty function");
     return nullptr;
   }
   return finishCreate(new CallFunc(std::move(function)), true);

@@ -8,7 +8,7 @@ namespace roost {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
   if (!action) {
-    log("Repeat: null action");
+    logWarning("Repeat: null action");
     return nullptr;
   }
   return finishCreate(new Repeat(action, times), true);

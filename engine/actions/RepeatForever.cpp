@@ -8,7 +8,7 @@ namespace roost {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
   if (!action) {
-    log("RepeatForever: null action");
+    logWarning("RepeatForever: null action");
     return nullptr;
   }
   return finishCreate(new RepeatForever(action), true);

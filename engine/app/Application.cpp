@@ -9,7 +9,7 @@ Application* gInstance = nullptr;
 }
 
 Application::Application() {
-  if (gInstance) log("a second application object replaces the first");
+  if (gInstance) logWarning("a second application object replaces the first");
   gInstance = this;
 }
 

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,10 +14,13 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/SdlLog.h"
 
 namespace roost {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
@@ -41,6 +47,37 @@ bool openDevice(const char* driver, std::string& failure) {
   return opened;
 }
 
+bool pathExists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+// Whether `folder` holds an ALSA playback device ("pcmC0D0p" and the like).
+bool hasAlsaPlaybackDevice(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.rfind("pcmC", 0) == 0 && !name.empty() && name.back() == 'p') return true;
+  }
+  return false;
+}
+
+// The drivers to try, in SDL's order: SDL's own choice when the environment
+// names one; otherwise every driver SDL would try by itself ("disk" and "dummy"
+// only on demand), less those that have no device here to open.
+std::vector<std::string> driversToTry() {
+  const char* named = std::getenv("SDL_AUDIODRIVER");
+  if (named && *named) return {""};
+  std::vector<std::string> drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    const std::string driver = SDL_GetAudioDriver(i);
+    if (driver == "disk" || driver == "dummy") continue;
+    if (SdlMixerAudioEngine::driverMayHaveDevice(driver)) drivers.push_back(driver);
+  }
+  return drivers;
+}
+
 // SDL's message for a file that is not there says only that nothing was read.
 std::string loadFailure(const std::string& resolvedPath) {
   return FileSystem::current()->isFileExist(resolvedPath) ? SDL_GetError() : "no such file";
@@ -64,8 +101,8 @@ struct SdlMixerAudioEngine::Loaded {
     if (found != chunks.end()) return found->second;
     Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
     if (!chunk) {
-      log("SdlMixerAudioEngine: cannot load effect %s: %s", path.c_str(),
-          loadFailure(resolved).c_str());
+      logWarning("SdlMixerAudioEngine: cannot load effect %s: %s", path.c_str(),
+                 loadFailure(resolved).c_str());
       return nullptr;
     }
     chunks.emplace(resolved, chunk);
@@ -73,16 +110,43 @@ struct SdlMixerAudioEngine::Loaded {
   }
 };
 
+bool SdlMixerAudioEngine::driverMayHaveDevice(const std::string& driver, const std::string& root) {
+  const fs::path top(root);
+  const bool alsaDevice = hasAlsaPlaybackDevice(top / "dev/snd");
+  if (driver == "alsa") {
+    // A configuration may route the default device to a sound server.
+    const char* home = std::getenv("HOME");
+    return alsaDevice || pathExists(top / "etc/asound.conf") ||
+           (home && *home && root == "/" && pathExists(fs::path(home) / ".asoundrc"));
+  }
+  if (driver == "sndio") {
+    // The sound server's sockets, a device named for it, or else its own way
+    // to the ALSA devices.
+    const char* device = std::getenv("AUDIODEVICE");
+    return alsaDevice || pathExists(top / "tmp/sndio") || (device && *device && root == "/");
+  }
+  if (driver == "dsp") return pathExists(top / "dev/dsp");
+  // Sound servers answer for themselves, and quietly.
+  return true;
+}
+
 std::unique_ptr<AudioEngine> SdlMixerAudioEngine::open(const std::string& fallbackDriver) {
   if (deviceOpen) {
-    log("SdlMixerAudioEngine: a sound device is open already; this engine stays silent");
+    logWarning("SdlMixerAudioEngine: a sound device is open already; this engine stays silent");
     return std::make_unique<SilentAudioEngine>();
   }
+  routeSdlLogToEngineLog();
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   std::string failure;
-  if (openDevice(nullptr, failure)) {
-    return std::unique_ptr<AudioEngine>(new SdlMixerAudioEngine(SDL_GetCurrentAudioDriver()));
+  for (const std::string& driver : driversToTry()) {
+    std::string reason;
+    if (openDevice(driver.empty() ? nullptr : driver.c_str(), reason)) {
+      return std::unique_ptr<AudioEngine>(new SdlMixerAudioEngine(SDL_GetCurrentAudioDriver()));
+    }
+    if (!failure.empty()) failure += "; ";
+    failure += driver.empty() ? reason : driver + ": " + reason;
   }
+  if (failure.empty()) failure = "no driver has a device here";
   std::string fallbackFailure;
   if (!fallbackDriver.empty() && openDevice(fallbackDriver.c_str(), fallbackFailure)) {
     log("SdlMixerAudioEngine: no sound device (%s); playing to the %s driver", failure.c_str(),
@@ -137,7 +201,7 @@ AudioEngine::EffectId SdlMixerAudioEngine::playEffect(const std::string& path, b
   if (!chunk) return kNoEffect;
   const int channel = Mix_PlayChannel(-1, chunk, looped ? -1 : 0);
   if (channel < 0 || channel >= kChannels) {
-    log("SdlMixerAudioEngine: cannot play effect %s: %s", path.c_str(), SDL_GetError());
+    logWarning("SdlMixerAudioEngine: cannot play effect %s: %s", path.c_str(), SDL_GetError());
     if (channel >= 0) Mix_HaltChannel(channel);
     return kNoEffect;
   }
@@ -186,12 +250,12 @@ void SdlMixerAudioEngine::playBackgroundMusic(const std::string& path, bool loop
   const std::string resolved = FileSystem::current()->fullPathForFilename(path);
   Mix_Music* music = Mix_LoadMUS(resolved.c_str());
   if (!music) {
-    log("SdlMixerAudioEngine: cannot load music %s: %s", path.c_str(),
-        loadFailure(resolved).c_str());
+    logWarning("SdlMixerAudioEngine: cannot load music %s: %s", path.c_str(),
+               loadFailure(resolved).c_str());
     return;
   }
   if (Mix_PlayMusic(music, looped ? -1 : 0) != 0) {
-    log("SdlMixerAudioEngine: cannot play music %s: %s", path.c_str(), SDL_GetError());
+    logWarning("SdlMixerAudioEngine: cannot play music %s: %s", path.c_str(), SDL_GetError());
     Mix_FreeMusic(music);
     return;
   }

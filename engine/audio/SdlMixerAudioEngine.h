@@ -19,11 +19,19 @@ class SdlMixerAudioEngine : public AudioEngine {
   static constexpr int kChannels = 32;
 
   // Opens the sound device with SDL's usual driver choice (SDL_AUDIODRIVER, then
-  // its own order) and, where that fails (no sound device, as on build machines),
-  // with `fallbackDriver` ("dummy" plays to nowhere in real time; empty: none).
-  // When no device can be opened, or one is already open, the answer is a
-  // SilentAudioEngine and the reason is logged once. Never null.
+  // its own order, passing over drivers that have no device here, so that their
+  // libraries print nothing) and, where that fails (no sound device, as on build
+  // machines), with `fallbackDriver` ("dummy" plays to nowhere in real time;
+  // empty: none). When no device can be opened, or one is already open, the
+  // answer is a SilentAudioEngine and the reason is logged once (a diagnostic:
+  // silence is a normal outcome). Never null.
   static std::unique_ptr<AudioEngine> open(const std::string& fallbackDriver = "dummy");
+
+  // Whether the SDL audio driver `driver` may find a device on the system whose
+  // file tree starts at `root`: ALSA needs a playback device under dev/snd or a
+  // configuration, sndio a server's sockets under tmp/sndio or an ALSA device,
+  // OSS ("dsp") dev/dsp; the other sound servers are always worth asking.
+  static bool driverMayHaveDevice(const std::string& driver, const std::string& root = "/");
 
   ~SdlMixerAudioEngine() override;
 

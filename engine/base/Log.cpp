@@ -9,8 +9,24 @@ namespace roost {
 
 namespace {
 
+bool verbose = false;
+
+void writeToStandardError(LogLevel level, const std::string& line) {
+  switch (level) {
+    case LogLevel::Diagnostic:
+      if (verbose) std::fprintf(stderr, "%s\n", line.c_str());
+      break;
+    case LogLevel::Warning:
+      std::fprintf(stderr, "warning: %s\n", line.c_str());
+      break;
+    case LogLevel::Error:
+      std::fprintf(stderr, "error: %s\n", line.c_str());
+      break;
+  }
+}
+
 LogSink& currentSink() {
-  static LogSink sink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  static LogSink sink = writeToStandardError;
   return sink;
 }
 
@@ -25,18 +41,61 @@ std::string vformat(const char* format, va_list arguments) {
   return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
+void emit(LogLevel level, const char* format, va_list arguments) {
+  const std::string line = vformat(format, arguments);
+  if (currentSink()) currentSink()(level, line);
+}
+
 }  // namespace
 
 void log(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  std::string line = vformat(format, arguments);
+  emit(LogLevel::Diagnostic, format, arguments);
   va_end(arguments);
-  if (currentSink()) currentSink()(line);
+}
+
+void logWarning(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  emit(LogLevel::Warning, format, arguments);
+  va_end(arguments);
+}
+
+void logError(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  emit(LogLevel::Error, format, arguments);
+  va_end(arguments);
+}
+
+void logAt(LogLevel level, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  emit(level, format, arguments);
+  va_end(arguments);
+}
+
+LogSink standardErrorSink() {
+  return writeToStandardError;
 }
 
 LogSink setLogSink(LogSink sink) {
   return std::exchange(currentSink(), std::move(sink));
+}
+
+LogSink setLogSink(std::function<void(const std::string& line)> sink) {
+  if (!sink) return setLogSink(LogSink());
+  return setLogSink(
+      [sink = std::move(sink)](LogLevel /*level*/, const std::string& line) { sink(line); });
+}
+
+void setVerboseLog(bool on) {
+  verbose = on;
+}
+
+bool isVerboseLog() {
+  return verbose;
 }
 
 std::string formatString(const char* format, ...) {

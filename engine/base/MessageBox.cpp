@@ -9,7 +9,7 @@ namespace roost {
 namespace {
 MessageBoxHandler& currentHandler() {
   static MessageBoxHandler handler = [](const std::string& message, const std::string& title) {
-    log("[%s] %s", title.c_str(), message.c_str());
+    logWarning("[%s] %s", title.c_str(), message.c_str());
   };
   return handler;
 }

@@ -25,7 +25,7 @@ int64_t Object::liveCount() {
 
 void Object::retain() {
   if (refCount_ == 0) {
-    log("retain of a released object %p", static_cast<void*>(this));
+    logError("retain of a released object %p", static_cast<void*>(this));
     return;
   }
   ++refCount_;
@@ -33,7 +33,7 @@ void Object::retain() {
 
 void Object::release() {
   if (refCount_ == 0) {
-    log("release of a released object %p", static_cast<void*>(this));
+    logError("release of a released object %p", static_cast<void*>(this));
     return;
   }
   if (--refCount_ == 0) delete this;

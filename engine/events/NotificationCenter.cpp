@@ -22,7 +22,7 @@ bool NotificationCenter::addObserver(Object* target, const std::string& name,
                         : isObserving(target, name) ? "already observing"
                                                     : nullptr;
   if (problem) {
-    log("NotificationCenter::addObserver %s: %s", name.c_str(), problem);
+    logWarning("NotificationCenter::addObserver %s: %s", name.c_str(), problem);
     return false;
   }
   observers_.push_back(

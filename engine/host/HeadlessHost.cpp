@@ -61,6 +61,10 @@ void HeadlessHost::pressMenu() {
   Director::current()->dispatchMenuKey();
 }
 
+void HeadlessHost::pressKey(const KeyEvent& key) {
+  Director::current()->dispatchKey(key);
+}
+
 void HeadlessHost::enterBackground() {
   if (background_) return;
   background_ = true;

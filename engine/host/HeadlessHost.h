@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/input/KeyEvent.h"
 #include "engine/math/Geometry.h"
 
 namespace roost {
@@ -41,6 +42,8 @@ class HeadlessHost {
 
   void pressBack();
   void pressMenu();
+  // A key of a keyboard, as the desktop window hands it on.
+  void pressKey(const KeyEvent& key);
 
   void enterBackground();
   void enterForeground();

@@ -14,7 +14,8 @@ KeypadDispatcher& KeypadDispatcher::current() {
 
 bool KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
   if (!delegate || containsDelegate(delegate)) {
-    log("KeypadDispatcher::addDelegate: %s", delegate ? "already registered" : "no delegate");
+    logWarning("KeypadDispatcher::addDelegate: %s",
+               delegate ? "already registered" : "no delegate");
     return false;
   }
   entries_.push_back(std::make_shared<Entry>(Entry{delegate}));
@@ -43,17 +44,21 @@ bool KeypadDispatcher::containsDelegate(KeypadDelegate* delegate) const {
 }
 
 void KeypadDispatcher::dispatchBackKey() {
-  dispatch(&KeypadDelegate::keyBackClicked);
+  dispatch([](KeypadDelegate* delegate) { delegate->keyBackClicked(); });
 }
 
 void KeypadDispatcher::dispatchMenuKey() {
-  dispatch(&KeypadDelegate::keyMenuClicked);
+  dispatch([](KeypadDelegate* delegate) { delegate->keyMenuClicked(); });
 }
 
-void KeypadDispatcher::dispatch(void (KeypadDelegate::*key)()) {
+void KeypadDispatcher::dispatchKey(const KeyEvent& key) {
+  dispatch([&key](KeypadDelegate* delegate) { delegate->keyPressed(key); });
+}
+
+void KeypadDispatcher::dispatch(const std::function<void(KeypadDelegate*)>& deliver) {
   const auto entries = entries_;  // delegates may change the registrations
   for (const auto& entry : entries) {
-    if (!entry->removed) (entry->delegate->*key)();
+    if (!entry->removed) deliver(entry->delegate);
   }
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/input/KeyEvent.h"
 
 namespace roost {
 
 class KeypadDelegate;
 
-// Hands the back and menu keys to every registered delegate, in registration
-// order. Registrations may change during a dispatch: the dispatch goes on with
-// the delegates it started with, minus the ones removed meanwhile. Delegates are
-// not retained; an owner removes itself before it goes away.
+// Hands the back and menu keys, and the keyboard's other keys, to every
+// registered delegate, in registration order. Registrations may change during a dispatch: the
+// dispatch goes on with the delegates it started with, minus the ones removed meanwhile. Delegates
+// are not retained; an owner removes itself before it goes away.
 class KeypadDispatcher {
  public:
   KeypadDispatcher() = default;
@@ -30,6 +33,7 @@ class KeypadDispatcher {
 
   void dispatchBackKey();
   void dispatchMenuKey();
+  void dispatchKey(const KeyEvent& key);
 
  private:
   struct Entry {
@@ -40,7 +44,7 @@ class KeypadDispatcher {
   using Entries = std::vector<std::shared_ptr<Entry>>;
 
   Entries::const_iterator find(KeypadDelegate* delegate) const;
-  void dispatch(void (KeypadDelegate::*key)());
+  void dispatch(const std::function<void(KeypadDelegate*)>& deliver);
 
   Entries entries_;
 };

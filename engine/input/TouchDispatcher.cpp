@@ -32,11 +32,11 @@ TouchDispatcher& TouchDispatcher::current() {
 
 bool TouchDispatcher::isRegistered(TouchDelegate* delegate, const char* operation) const {
   if (!delegate) {
-    log("TouchDispatcher::%s: no delegate", operation);
+    logWarning("TouchDispatcher::%s: no delegate", operation);
     return true;
   }
   if (findHandler(delegate)) {
-    log("TouchDispatcher::%s: delegate is already registered", operation);
+    logWarning("TouchDispatcher::%s: delegate is already registered", operation);
     return true;
   }
   return false;
@@ -80,7 +80,7 @@ void TouchDispatcher::removeAllDelegates() {
 void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
   TouchHandler* handler = findHandler(delegate);
   if (!handler) {
-    log("TouchDispatcher::setPriority: delegate is not registered");
+    logWarning("TouchDispatcher::setPriority: delegate is not registered");
     return;
   }
   handler->priority_ = priority;
@@ -152,7 +152,7 @@ void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<TouchPoi
     if (!enabled_) return;
     RefPtr<Set> stale = tracker_.touchesWithIds(points);
     if (stale->count() > 0) {
-      log("TouchDispatcher: a touch began again before it ended; cancelling the old one");
+      logWarning("TouchDispatcher: a touch began again before it ended; cancelling the old one");
       dispatch(TouchPhase::Cancelled, stale.get());
       tracker_.forget(*stale);
     }

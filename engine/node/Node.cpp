@@ -36,12 +36,12 @@ void Node::addChild(Node* child, int zOrder) {
 
 void Node::addChild(Node* child, int zOrder, int tag) {
   if (!child || child->parent_) {
-    log("Node: addChild of a null node or of one that already has a parent");
+    logWarning("Node: addChild of a null node or of one that already has a parent");
     return;
   }
   for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
     if (ancestor == child) {
-      log("Node: addChild would make a node its own descendant");
+      logWarning("Node: addChild would make a node its own descendant");
       return;
     }
   }
@@ -68,7 +68,7 @@ void Node::insertChild(Node* child) {
 
 Node* Node::getChildByTag(int tag) const {
   if (tag == kInvalidTag) {
-    log("Node: getChildByTag with the invalid tag");
+    logWarning("Node: getChildByTag with the invalid tag");
     return nullptr;
   }
   for (Object* child : *children_) {
@@ -83,7 +83,7 @@ size_t Node::getChildrenCount() const {
 
 void Node::removeChild(Node* child, bool cleanup) {
   if (!child || child->parent_ != this) {
-    log("Node: removeChild of a node that is not a child");
+    logWarning("Node: removeChild of a node that is not a child");
     return;
   }
   detachChild(child, cleanup);
@@ -93,7 +93,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
   if (Node* child = getChildByTag(tag)) {
     detachChild(child, cleanup);
   } else {
-    log("Node: removeChildByTag found no child with tag %d", tag);
+    logWarning("Node: removeChildByTag found no child with tag %d", tag);
   }
 }
 
@@ -121,7 +121,7 @@ void Node::detachChild(Node* child, bool cleanup) {
 
 void Node::reorderChild(Node* child, int zOrder) {
   if (!child || child->parent_ != this) {
-    log("Node: reorderChild of a node that is not a child");
+    logWarning("Node: reorderChild of a node that is not a child");
     return;
   }
   const RefPtr<Node> keep(child);

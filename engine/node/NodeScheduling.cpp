@@ -10,7 +10,7 @@ namespace roost {
 
 Action* Node::runAction(Action* action) {
   if (!action) {
-    log("Node: runAction of a null action");
+    logWarning("Node: runAction of a null action");
     return nullptr;
   }
   ActionManager::current().addAction(action, this, !running_);

@@ -138,8 +138,8 @@ class ConfigReader {
   }
 
   void reject(const char* key, const std::string& text) const {
-    log("EmitterConfig: %s: cannot read %s \"%s\"; using the default", source_.c_str(), key,
-        text.c_str());
+    logWarning("EmitterConfig: %s: cannot read %s \"%s\"; using the default", source_.c_str(), key,
+               text.c_str());
   }
 
   const Dictionary* dictionary_;

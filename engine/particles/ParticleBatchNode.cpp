@@ -23,7 +23,7 @@ ParticleBatchNode* ParticleBatchNode::createWithTexture(Texture2D* texture, size
 
 bool ParticleBatchNode::initWithTexture(Texture2D* texture, size_t capacity) {
   if (!texture) {
-    log("ParticleBatchNode: no texture given");
+    logWarning("ParticleBatchNode: no texture given");
     return false;
   }
   assignRetained(texture_, texture);
@@ -42,7 +42,7 @@ bool ParticleBatchNode::sharesDrawing(ParticleSystem* system) const {
 
 void ParticleBatchNode::addChild(Node* child, int zOrder, int tag) {
   if (child && !dynamic_cast<ParticleSystem*>(child)) {
-    log("ParticleBatchNode: refused a child that is not a particle system");
+    logWarning("ParticleBatchNode: refused a child that is not a particle system");
     return;
   }
   Node::addChild(child, zOrder, tag);

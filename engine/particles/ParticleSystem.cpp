@@ -64,7 +64,7 @@ Texture2D* ParticleSystem::getTexture() {
   if (!config.texturePath.empty()) {
     texture = TextureCache::current().addImage(config.texturePath);
     if (!texture) {
-      log("ParticleSystem: no picture %s, drawing dots", config.texturePath.c_str());
+      logWarning("ParticleSystem: no picture %s, drawing dots", config.texturePath.c_str());
     }
   }
   assignRetained(texture_, texture ? texture : dotTexture());

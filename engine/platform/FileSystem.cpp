@@ -34,14 +34,17 @@ bool isDirectory(const fs::path& path) {
   return fs::is_directory(path, error);
 }
 
-// Desktop default root: Resources/ beside the executable, else the source
-// tree's folder when the build names one.
+// Desktop default root: Resources/ beside the executable, else share/perch/
+// beside the executable's bin/ (where the install step puts them), else the
+// source tree's folder when the build names one.
 std::vector<std::string> defaultSearchPaths() {
   std::error_code error;
   fs::path executable = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
-    fs::path beside = executable.parent_path() / "Resources";
-    if (isDirectory(beside)) return {withSeparator(beside.string())};
+    const fs::path folder = executable.parent_path();
+    for (const fs::path& candidate : {folder / "Resources", folder.parent_path() / "share/perch"}) {
+      if (isDirectory(candidate)) return {withSeparator(candidate.lexically_normal().string())};
+    }
   }
 #ifdef PERCH_RESOURCE_DIR
   if (isDirectory(PERCH_RESOURCE_DIR)) return {withSeparator(PERCH_RESOURCE_DIR)};
@@ -65,7 +68,7 @@ std::string desktopDataFolder() {
     std::error_code error;
     fs::create_directories(candidate, error);
     if (isDirectory(candidate)) return withSeparator(candidate.string());
-    log("cannot make the data folder %s", candidate.c_str());
+    logError("cannot make the data folder %s", candidate.c_str());
   }
   return "./";
 }
@@ -118,7 +121,7 @@ std::optional<FileData> FileSystem::getFileData(const std::string& path,
   std::optional<FileData> data = readWholeFile(fullPath);
   if (!data && popupNotify_) {
     std::string message = formatString("Get data from file(%s) failed!", fullPath.c_str());
-    log("%s", message.c_str());
+    logWarning("%s", message.c_str());
     messageBox(message, "notification");
   }
   return data;
@@ -145,7 +148,8 @@ bool FileSystem::prepareWritablePath() {
     reason = std::strerror(errno);
   }
   if (!reason.empty()) {
-    log("data folder %s cannot be used, nothing will be saved: %s", folder.c_str(), reason.c_str());
+    logError("data folder %s cannot be used, nothing will be saved: %s", folder.c_str(),
+             reason.c_str());
     return false;
   }
   removeStaleTemporaryFiles(folder);

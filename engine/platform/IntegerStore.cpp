@@ -50,8 +50,8 @@ void IntegerStore::loadIfStale() {
     if (text && parseInteger(text->getString(), value)) {
       values_[key] = value;
     } else {
-      log("user default %s: ignored the value of \"%s\", not an integer", path.c_str(),
-          key.c_str());
+      logWarning("user default %s: ignored the value of \"%s\", not an integer", path.c_str(),
+                 key.c_str());
     }
   }
 }

@@ -117,7 +117,7 @@ class TreeConverter {
         return String::create(value ? "1" : "0");
       }
       default:
-        log("property list %s: skipped a %s value", source_.c_str(), skippedKind(type));
+        logWarning("property list %s: skipped a %s value", source_.c_str(), skippedKind(type));
         return nullptr;
     }
   }
@@ -125,8 +125,8 @@ class TreeConverter {
   void reportDepthOnce() {
     if (reportedDepth_) return;
     reportedDepth_ = true;
-    log("property list %s: dropped content nested deeper than %d levels", source_.c_str(),
-        PropertyList::kMaxDepth);
+    logWarning("property list %s: dropped content nested deeper than %d levels", source_.c_str(),
+               PropertyList::kMaxDepth);
   }
 
   const std::string& source_;
@@ -136,7 +136,7 @@ class TreeConverter {
 plist_t parse(const FileData& bytes, const std::string& source) {
   const char* data = reinterpret_cast<const char*>(bytes.data());
   if (bytes.empty() || bytes.size() > UINT32_MAX) {
-    log("property list %s: malformed", source.c_str());
+    logWarning("property list %s: malformed", source.c_str());
     return nullptr;
   }
   auto size = static_cast<uint32_t>(bytes.size());
@@ -146,17 +146,17 @@ plist_t parse(const FileData& bytes, const std::string& source) {
       case detail::BinaryCheck::Accepted:
         break;
       case detail::BinaryCheck::Beyond:
-        log("property list %s: refused, damaged or beyond %d levels or %" PRIu64 " values",
-            source.c_str(), PropertyList::kMaxParseDepth, PropertyList::kMaxBinaryValues);
+        logWarning("property list %s: refused, damaged or beyond %d levels or %" PRIu64 " values",
+                   source.c_str(), PropertyList::kMaxParseDepth, PropertyList::kMaxBinaryValues);
         return nullptr;
       case detail::BinaryCheck::KeyWithNul:
-        log("property list %s: refused, a dictionary key holds U+0000", source.c_str());
+        logWarning("property list %s: refused, a dictionary key holds U+0000", source.c_str());
         return nullptr;
     }
   }
   plist_t root = nullptr;
   plist_from_memory(data, size, &root);
-  if (!root) log("property list %s: malformed", source.c_str());
+  if (!root) logWarning("property list %s: malformed", source.c_str());
   return root;
 }
 
@@ -168,8 +168,8 @@ Object* readRoot(const FileData& bytes, plist_type wanted, const std::string& so
   if (plist_get_node_type(root) == wanted) {
     result = TreeConverter(source).convert(root, 1);
   } else {
-    log("property list %s: the root is not %s", source.c_str(),
-        wanted == PLIST_DICT ? "a dictionary" : "an array");
+    logWarning("property list %s: the root is not %s", source.c_str(),
+               wanted == PLIST_DICT ? "a dictionary" : "an array");
   }
   detail::freePlistTree(root);
   return result;
@@ -181,7 +181,7 @@ Object* readRootFromFile(const std::string& path, plist_type wanted) {
   std::string fullPath = files->fullPathForFilename(path);
   std::optional<FileData> data = files->getFileData(fullPath, "rb");
   if (data) return readRoot(*data, wanted, fullPath);
-  log("property list %s: cannot be read", fullPath.c_str());
+  logWarning("property list %s: cannot be read", fullPath.c_str());
   return nullptr;
 }
 

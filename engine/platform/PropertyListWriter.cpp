@@ -17,8 +17,8 @@ namespace {
 plist_t toPlist(const Object* object, int depth, const std::string& path) {
   if (auto* text = dynamic_cast<const String*>(object)) return plist_new_string(text->getCString());
   if (depth > PropertyList::kMaxDepth) {
-    log("property list %s: not written, nested deeper than %d levels", path.c_str(),
-        PropertyList::kMaxDepth);
+    logError("property list %s: not written, nested deeper than %d levels", path.c_str(),
+             PropertyList::kMaxDepth);
     return nullptr;
   }
   if (auto* dictionary = dynamic_cast<const Dictionary*>(object)) {
@@ -45,7 +45,8 @@ plist_t toPlist(const Object* object, int depth, const std::string& path) {
     }
     return node;
   }
-  log("property list %s: not written, a value is not a string, array or dictionary", path.c_str());
+  logError("property list %s: not written, a value is not a string, array or dictionary",
+           path.c_str());
   return nullptr;
 }
 
@@ -53,7 +54,7 @@ plist_t toPlist(const Object* object, int depth, const std::string& path) {
 
 bool PropertyList::writeDictionary(const Dictionary* dictionary, const std::string& path) {
   if (!dictionary) {
-    log("property list %s: not written, no dictionary", path.c_str());
+    logError("property list %s: not written, no dictionary", path.c_str());
     return false;
   }
   plist_t root = toPlist(dictionary, 1, path);
@@ -63,13 +64,13 @@ bool PropertyList::writeDictionary(const Dictionary* dictionary, const std::stri
   plist_to_xml(root, &xml, &length);
   plist_free(root);
   if (!xml) {
-    log("property list %s: not written, the library made no XML", path.c_str());
+    logError("property list %s: not written, the library made no XML", path.c_str());
     return false;
   }
   std::string reason;
   bool replaced = replaceFile(path, xml, length, &reason);
   plist_to_xml_free(xml);
-  if (!replaced) log("property list %s: not written, %s", path.c_str(), reason.c_str());
+  if (!replaced) logError("property list %s: not written, %s", path.c_str(), reason.c_str());
   return replaced;
 }
 

@@ -24,4 +24,10 @@ void drawTexturedStrip(Texture2D* texture, const Vec2* positions, const Vec2* te
 void drawPoints(const Vec2* points, size_t count, float size, Color4B color,
                 const AffineTransform& toWorld);
 
+// A band `width` wide around the outside of `rect` (its corners rounded by
+// `radius`) in `color`, with a rim `edge` wide of `edgeColor` along both of its
+// sides: a focus ring that shows on light and dark pictures alike. One draw call.
+void drawRectOutline(const Rect& rect, float radius, float width, Color4B color, float edge,
+                     Color4B edgeColor, const AffineTransform& toWorld);
+
 }  // namespace roost

@@ -38,12 +38,12 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
 
 bool OffscreenContext::init(int width, int height) {
   if (width <= 0 || height <= 0) {
-    log("OffscreenContext: refused a frame of %d x %d", width, height);
+    logError("OffscreenContext: refused a frame of %d x %d", width, height);
     return false;
   }
   EGLDisplay display = surfacelessDisplay();
   if (display == EGL_NO_DISPLAY) {
-    log("OffscreenContext: no surfaceless EGL display (error 0x%04x)", eglGetError());
+    logError("OffscreenContext: no surfaceless EGL display (error 0x%04x)", eglGetError());
     return false;
   }
   display_ = display;
@@ -64,18 +64,18 @@ bool OffscreenContext::init(int width, int height) {
   EGLint found = 0;
   if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE ||
       eglChooseConfig(display, configAttributes, &config, 1, &found) != EGL_TRUE || found < 1) {
-    log("OffscreenContext: no ES 2.0 configuration (error 0x%04x)", eglGetError());
+    logError("OffscreenContext: no ES 2.0 configuration (error 0x%04x)", eglGetError());
     return false;
   }
   const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
   if (context == EGL_NO_CONTEXT) {
-    log("OffscreenContext: no ES 2.0 context (error 0x%04x)", eglGetError());
+    logError("OffscreenContext: no ES 2.0 context (error 0x%04x)", eglGetError());
     return false;
   }
   context_ = context;
   if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) != EGL_TRUE) {
-    log("OffscreenContext: cannot make the context current (error 0x%04x)", eglGetError());
+    logError("OffscreenContext: cannot make the context current (error 0x%04x)", eglGetError());
     return false;
   }
   width_ = width;
@@ -97,7 +97,7 @@ bool OffscreenContext::init(int width, int height) {
   colorTexture_ = texture;
   framebuffer_ = framebuffer;
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    log("OffscreenContext: the framebuffer of %d x %d is not complete", width, height);
+    logError("OffscreenContext: the framebuffer of %d x %d is not complete", width, height);
     return false;
   }
   glViewport(0, 0, width, height);

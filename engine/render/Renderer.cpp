@@ -224,7 +224,7 @@ void Renderer::endFrame() {
   lastFrameValid_ = true;
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) {
-    log("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
+    logError("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
     while (glGetError() != GL_NO_ERROR) {
     }
   }

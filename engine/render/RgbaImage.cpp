@@ -89,7 +89,7 @@ bool failedSave(std::string* reason, const std::string& text) {
 
 bool savePng(const RgbaImage& image, const std::string& path, std::string* reason) {
   if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
-    log("savePng: no pixels to write to %s", path.c_str());
+    logError("savePng: no pixels to write to %s", path.c_str());
     return failedSave(reason, "no pixels");
   }
   // The surface only borrows the pixels; SDL2_image does not write through it.
@@ -97,19 +97,19 @@ bool savePng(const RgbaImage& image, const std::string& path, std::string* reaso
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
-    log("savePng: %s: %s", path.c_str(), SDL_GetError());
+    logError("savePng: %s: %s", path.c_str(), SDL_GetError());
     return failedSave(reason, SDL_GetError());
   }
   MemoryWriter encoded;
   const bool made = encoded.stream() && IMG_SavePNG_RW(surface, encoded.stream(), 0) == 0;
   SDL_FreeSurface(surface);
   if (!made) {
-    log("savePng: cannot encode %s: %s", path.c_str(), IMG_GetError());
+    logError("savePng: cannot encode %s: %s", path.c_str(), IMG_GetError());
     return failedSave(reason, IMG_GetError());
   }
   std::string why;
   if (!replaceFile(path, encoded.bytes().data(), encoded.bytes().size(), &why)) {
-    log("savePng: cannot write %s: %s", path.c_str(), why.c_str());
+    logError("savePng: cannot write %s: %s", path.c_str(), why.c_str());
     return failedSave(reason, why);
   }
   return true;
@@ -121,7 +121,7 @@ std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,
     if (failure) {
       *failure = reason;
     } else {
-      log("decodeImage: %s", reason.c_str());
+      logWarning("decodeImage: %s", reason.c_str());
     }
     return std::nullopt;
   };
@@ -165,7 +165,7 @@ std::optional<std::pair<int, int>> pngSize(const std::vector<unsigned char>& byt
 std::optional<RgbaImage> loadPng(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    log("loadPng: cannot open %s", path.c_str());
+    logWarning("loadPng: cannot open %s", path.c_str());
     return std::nullopt;
   }
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),

@@ -28,7 +28,7 @@ std::string infoLog(GLuint object, bool isProgram) {
 GLuint compile(const std::string& name, GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   if (shader == 0) {
-    log("ShaderProgram %s: cannot create a shader", name.c_str());
+    logError("ShaderProgram %s: cannot create a shader", name.c_str());
     return 0;
   }
   glShaderSource(shader, 1, &source, nullptr);
@@ -36,8 +36,8 @@ GLuint compile(const std::string& name, GLenum kind, const char* source) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled != GL_TRUE) {
-    log("ShaderProgram %s: the %s shader does not compile: %s", name.c_str(),
-        kind == GL_VERTEX_SHADER ? "vertex" : "fragment", infoLog(shader, false).c_str());
+    logError("ShaderProgram %s: the %s shader does not compile: %s", name.c_str(),
+             kind == GL_VERTEX_SHADER ? "vertex" : "fragment", infoLog(shader, false).c_str());
     glDeleteShader(shader);
     return 0;
   }
@@ -72,7 +72,7 @@ bool ShaderProgram::build(const std::string& name, const char* vertexSource,
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
-    log("ShaderProgram %s: does not link: %s", name.c_str(), infoLog(program, true).c_str());
+    logError("ShaderProgram %s: does not link: %s", name.c_str(), infoLog(program, true).c_str());
     glDeleteProgram(program);
     return false;
   }

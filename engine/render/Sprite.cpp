@@ -32,7 +32,7 @@ Sprite* Sprite::create() {
 Sprite* Sprite::create(const std::string& file) {
   Texture2D* texture = TextureCache::current().addImage(file);
   if (!texture) {
-    log("Sprite: no picture %s", file.c_str());
+    logWarning("Sprite: no picture %s", file.c_str());
     return nullptr;
   }
   return createWithTexture(texture);
@@ -41,7 +41,7 @@ Sprite* Sprite::create(const std::string& file) {
 Sprite* Sprite::create(const std::string& file, Rect rect) {
   Texture2D* texture = TextureCache::current().addImage(file);
   if (!texture) {
-    log("Sprite: no picture %s", file.c_str());
+    logWarning("Sprite: no picture %s", file.c_str());
     return nullptr;
   }
   return createWithTexture(texture, rect);
@@ -50,7 +50,7 @@ Sprite* Sprite::create(const std::string& file, Rect rect) {
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
   SpriteFrame* frame = SpriteFrameCache::current().spriteFrameByName(name);
   if (!frame) {
-    log("Sprite: no frame %s", name.c_str());
+    logWarning("Sprite: no frame %s", name.c_str());
     return nullptr;
   }
   return createWithSpriteFrame(frame);
@@ -58,7 +58,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   if (!frame) {
-    log("Sprite: no frame given");
+    logWarning("Sprite: no frame given");
     return nullptr;
   }
   auto* sprite = new Sprite();
@@ -69,7 +69,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
   if (!texture) {
-    log("Sprite: no texture given");
+    logWarning("Sprite: no texture given");
     return nullptr;
   }
   return createWithTexture(texture, wholeTexture(texture));
@@ -82,7 +82,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, Rect rect, bool rotated) {
 
 bool Sprite::initWithTexture(Texture2D* texture, Rect rect, bool rotated) {
   if (!texture) {
-    log("Sprite: no texture given");
+    logWarning("Sprite: no texture given");
     return false;
   }
   assignRetained(texture_, texture);
@@ -101,7 +101,7 @@ void Sprite::setTexture(Texture2D* texture) {
   if (texture == texture_) return;
   SpriteBatchNode* batch = getBatchNode();
   if (batch && texture != batch->getTexture()) {
-    log("Sprite: refused a texture other than its batch's");
+    logWarning("Sprite: refused a texture other than its batch's");
     return;
   }
   assignRetained(texture_, texture);
@@ -128,7 +128,7 @@ Vec2 Sprite::getOffsetPosition() const {
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
   if (!frame) {
-    log("Sprite: no frame to display");
+    logWarning("Sprite: no frame to display");
     return;
   }
   setTexture(frame->getTexture());

@@ -13,7 +13,7 @@ namespace roost {
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, size_t capacity) {
   Texture2D* texture = TextureCache::current().addImage(file);
   if (!texture) {
-    log("SpriteBatchNode: no picture %s", file.c_str());
+    logWarning("SpriteBatchNode: no picture %s", file.c_str());
     return nullptr;
   }
   return createWithTexture(texture, capacity);
@@ -26,7 +26,7 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, size_t c
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity) {
   if (!texture) {
-    log("SpriteBatchNode: no texture given");
+    logWarning("SpriteBatchNode: no texture given");
     return false;
   }
   assignRetained(texture_, texture);
@@ -42,11 +42,11 @@ SpriteBatchNode::~SpriteBatchNode() {
 bool SpriteBatchNode::acceptsSubtree(const Node* node) const {
   const auto* sprite = dynamic_cast<const Sprite*>(node);
   if (!sprite) {
-    log("SpriteBatchNode: refused a child that is not a sprite");
+    logWarning("SpriteBatchNode: refused a child that is not a sprite");
     return false;
   }
   if (sprite->getTexture() != texture_) {
-    log("SpriteBatchNode: refused a sprite on another texture");
+    logWarning("SpriteBatchNode: refused a sprite on another texture");
     return false;
   }
   for (const Object* child : *node->getChildren()) {

@@ -18,7 +18,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, Rect rect, bool rotated, Ve
 bool SpriteFrame::init(Texture2D* texture, Rect rect, bool rotated, Vec2 offset,
                        Size originalSize) {
   if (!texture) {
-    log("SpriteFrame: no texture");
+    logWarning("SpriteFrame: no texture");
     return false;
   }
   assignRetained(texture_, texture);

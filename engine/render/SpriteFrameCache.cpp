@@ -34,7 +34,7 @@ std::string texturePathFromSheet(const std::string& fullPath, const Dictionary* 
   std::string guess = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
                           ? fullPath + ".png"
                           : fullPath.substr(0, dot) + ".png";
-  log("SpriteFrameCache: %s names no texture; trying %s", fullPath.c_str(), guess.c_str());
+  logWarning("SpriteFrameCache: %s names no texture; trying %s", fullPath.c_str(), guess.c_str());
   return guess;
 }
 
@@ -43,18 +43,19 @@ SpriteFrame* frameFromEntry(const std::string& name, const Dictionary* entry, Te
   Rect rect;
   if (!entry || !rectFromString(textOf(entry, "rect"), &rect) || rect.size.width <= 0 ||
       rect.size.height <= 0) {
-    log("SpriteFrameCache: frame %s has no usable rect; skipped", name.c_str());
+    logWarning("SpriteFrameCache: frame %s has no usable rect; skipped", name.c_str());
     return nullptr;
   }
   Vec2 offset;
   const std::string offsetText = textOf(entry, "offset");
   if (!offsetText.empty() && !pointFromString(offsetText, &offset)) {
-    log("SpriteFrameCache: frame %s has a malformed offset; using {0,0}", name.c_str());
+    logWarning("SpriteFrameCache: frame %s has a malformed offset; using {0,0}", name.c_str());
   }
   Size original = rect.size;
   const std::string sizeText = textOf(entry, "sourceSize");
   if (!sizeText.empty() && !sizeFromString(sizeText, &original)) {
-    log("SpriteFrameCache: frame %s has a malformed sourceSize; using its rect", name.c_str());
+    logWarning("SpriteFrameCache: frame %s has a malformed sourceSize; using its rect",
+               name.c_str());
     original = rect.size;
   }
   const String* rotated = objectForKey<String>(entry, "rotated");
@@ -89,14 +90,14 @@ bool SpriteFrameCache::loadSheet(const std::string& fullPath, Texture2D* texture
   const Dictionary* sheet = PropertyList::dictionaryFromFile(fullPath);
   const Dictionary* frames = objectForKey<Dictionary>(sheet, "frames");
   if (!frames) {
-    log("SpriteFrameCache: %s holds no frames", fullPath.c_str());
+    logWarning("SpriteFrameCache: %s holds no frames", fullPath.c_str());
     return false;
   }
   if (!texture) {
     const std::string texturePath = texturePathFromSheet(fullPath, sheet);
     texture = TextureCache::current().addImage(texturePath);
     if (!texture) {
-      log("SpriteFrameCache: no texture for the sheet %s", fullPath.c_str());
+      logWarning("SpriteFrameCache: no texture for the sheet %s", fullPath.c_str());
       return false;
     }
   }
@@ -112,7 +113,7 @@ bool SpriteFrameCache::loadSheet(const std::string& fullPath, Texture2D* texture
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
   if (!frame) {
-    log("SpriteFrameCache: no frame to add as %s", name.c_str());
+    logWarning("SpriteFrameCache: no frame to add as %s", name.c_str());
     return;
   }
   frames_[name] = frame;
@@ -121,7 +122,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
   auto found = frames_.find(name);
   if (found == frames_.end()) {
-    log("SpriteFrameCache: no frame named %s", name.c_str());
+    logWarning("SpriteFrameCache: no frame named %s", name.c_str());
     return nullptr;
   }
   return found->second.get();

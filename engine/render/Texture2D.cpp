@@ -108,7 +108,7 @@ bool Texture2D::initWithFile(const std::string& path) {
   }
   std::optional<std::vector<uint8_t>> pixels = readPremultiplied(path_, &width_, &height_);
   if (!pixels) {
-    log("Texture2D: cannot load the picture %s", path.c_str());
+    logWarning("Texture2D: cannot load the picture %s", path.c_str());
     return false;
   }
   pixels_ = std::move(*pixels);
@@ -120,8 +120,8 @@ void Texture2D::finishDecoding() {
   if (!decoding_.valid()) return;
   Decoded decoded = decoding_.get();
   if (!decoded.failure.empty() || decoded.width != width_ || decoded.height != height_) {
-    if (!decoded.failure.empty()) log("decodeImage: %s", decoded.failure.c_str());
-    log("Texture2D: cannot load the picture %s", path_.c_str());
+    if (!decoded.failure.empty()) logWarning("decodeImage: %s", decoded.failure.c_str());
+    logWarning("Texture2D: cannot load the picture %s", path_.c_str());
     undecodable_ = true;
     return;
   }
@@ -136,7 +136,7 @@ bool Texture2D::isOpaque() {
 
 bool Texture2D::initWithPixels(const uint8_t* rgba, int width, int height, Alpha alpha) {
   if (!rgba || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-    log("Texture2D: refused pixels of %d x %d", width, height);
+    logWarning("Texture2D: refused pixels of %d x %d", width, height);
     return false;
   }
   width_ = width;
@@ -176,7 +176,7 @@ bool Texture2D::upload() {
     int height = 0;
     std::optional<std::vector<uint8_t>> pixels = readPremultiplied(path_, &width, &height);
     if (!pixels || width != width_ || height != height_) {
-      log("Texture2D: cannot make %s again", path_.c_str());
+      logWarning("Texture2D: cannot make %s again", path_.c_str());
       return false;
     }
     pixels_ = std::move(*pixels);

@@ -17,7 +17,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   if (found != textures_.end()) return found->second.get();
   Texture2D* texture = Texture2D::createWithFile(fullPath);
   if (!texture) {
-    log("TextureCache: no texture for %s", path.c_str());
+    logWarning("TextureCache: no texture for %s", path.c_str());
     return nullptr;
   }
   textures_.emplace(fullPath, texture);

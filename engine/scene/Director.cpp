@@ -172,4 +172,8 @@ void Director::dispatchMenuKey() {
   if (!isInTransition()) getKeypadDispatcher().dispatchMenuKey();
 }
 
+void Director::dispatchKey(const KeyEvent& key) {
+  if (!isInTransition()) getKeypadDispatcher().dispatchKey(key);
+}
+
 }  // namespace roost

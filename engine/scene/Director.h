@@ -10,6 +10,7 @@ namespace roost {
 
 class ActionManager;
 class KeypadDispatcher;
+struct KeyEvent;
 class Node;
 class Scene;
 class Scheduler;
@@ -107,6 +108,8 @@ class Director {
   // transition runs (neither scene is fully there).
   void dispatchBackKey();
   void dispatchMenuKey();
+  // The keyboard's other keys, the same way.
+  void dispatchKey(const KeyEvent& key);
 
   void setDrawHook(DrawHook hook) {
     drawHook_ = std::move(hook);

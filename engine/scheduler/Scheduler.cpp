@@ -32,11 +32,11 @@ Scheduler& Scheduler::current() {
 void Scheduler::schedule(Object* target, const std::string& key, Callback callback, float interval,
                          unsigned repeat, float delay, bool paused) {
   if (!target || !callback) {
-    log("Scheduler: schedule \"%s\" without a target or a callback", key.c_str());
+    logWarning("Scheduler: schedule \"%s\" without a target or a callback", key.c_str());
     return;
   }
   if (interval < 0 || delay < 0) {
-    log("Scheduler: negative interval or delay for \"%s\", using 0", key.c_str());
+    logWarning("Scheduler: negative interval or delay for \"%s\", using 0", key.c_str());
     interval = std::max(interval, 0.0f);
     delay = std::max(delay, 0.0f);
   }

@@ -26,12 +26,12 @@ SurfacePtr renderWhite(TTF_Font* font, const std::string& text) {
 
 std::unique_ptr<Font> Font::open(const std::string& path, int size) {
   if (size <= 0) {
-    log("Font: cannot open %s at size %d", path.c_str(), size);
+    logWarning("Font: cannot open %s at size %d", path.c_str(), size);
     return nullptr;
   }
   TTF_Font* font = TTF_OpenFont(path.c_str(), size);
   if (!font) {
-    log("Font: cannot open %s: %s", path.c_str(), TTF_GetError());
+    logWarning("Font: cannot open %s: %s", path.c_str(), TTF_GetError());
     return nullptr;
   }
   return std::unique_ptr<Font>(new Font(font, size));
@@ -59,7 +59,7 @@ void Font::drawLine(const std::string& text, int x, int y, TextImage& image) con
   if (text.empty() || image.empty()) return;
   SurfacePtr line = renderWhite(font_, text);
   if (!line) {
-    log("Font: cannot render a line: %s", TTF_GetError());
+    logWarning("Font: cannot render a line: %s", TTF_GetError());
     return;
   }
   const int fromX = std::max(0, -x);

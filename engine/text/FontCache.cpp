@@ -18,7 +18,7 @@ FontCache::~FontCache() {
 bool FontCache::ensureLibrary() {
   if (libraryStarted_) return true;
   if (TTF_Init() != 0) {
-    log("FontCache: cannot start SDL_ttf: %s", TTF_GetError());
+    logError("FontCache: cannot start SDL_ttf: %s", TTF_GetError());
     return false;
   }
   libraryStarted_ = true;

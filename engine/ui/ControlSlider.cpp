@@ -22,11 +22,11 @@ ControlSlider::~ControlSlider() {
 
 bool ControlSlider::init(Node* track, Node* fill, Node* thumb) {
   if (!track || !fill || !thumb) {
-    log("ControlSlider: the track, the filled part and the thumb are all required");
+    logWarning("ControlSlider: the track, the filled part and the thumb are all required");
     return false;
   }
   if (track == fill || track == thumb || fill == thumb) {
-    log("ControlSlider: the track, the filled part and the thumb must be three nodes");
+    logWarning("ControlSlider: the track, the filled part and the thumb must be three nodes");
     return false;
   }
   track_ = track;
@@ -54,7 +54,7 @@ float ControlSlider::getShare() const {
 
 void ControlSlider::setValue(float value) {
   if (std::isnan(value)) {
-    log("ControlSlider: setValue ignores a value that is not a number");
+    logWarning("ControlSlider: setValue ignores a value that is not a number");
     return;
   }
   const float clamped = std::clamp(value, minimumValue_, maximumValue_);

@@ -14,7 +14,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, N
 bool MenuItemSprite::init(Node* normalImage, Node* selectedImage, Node* disabledImage,
                           Callback callback) {
   if (!normalImage) {
-    log("MenuItemSprite: no normal image");
+    logWarning("MenuItemSprite: no normal image");
     return false;
   }
   if (!MenuItem::init(std::move(callback))) return false;
@@ -28,7 +28,7 @@ bool MenuItemSprite::init(Node* normalImage, Node* selectedImage, Node* disabled
 bool MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image) {
   if (slot.get() == image) return true;
   if (image && image->getParent()) {
-    log("MenuItemSprite: an image that already has a parent is refused");
+    logWarning("MenuItemSprite: an image that already has a parent is refused");
     return false;
   }
   if (image) {
@@ -44,7 +44,7 @@ bool MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image) {
 
 void MenuItemSprite::setNormalImage(Node* image) {
   if (!image) {
-    log("MenuItemSprite: setNormalImage refuses a null image");
+    logWarning("MenuItemSprite: setNormalImage refuses a null image");
     return;
   }
   if (replaceImage(normalImage_, image)) setContentSize(image->getContentSize());

@@ -62,7 +62,7 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
 
 bool ProgressTimer::init(Sprite* sprite) {
   if (!sprite) {
-    log("ProgressTimer: no sprite given");
+    logWarning("ProgressTimer: no sprite given");
     return false;
   }
   setSprite(sprite);
@@ -71,7 +71,7 @@ bool ProgressTimer::init(Sprite* sprite) {
 
 void ProgressTimer::setSprite(Sprite* sprite) {
   if (!sprite) {
-    log("ProgressTimer: refused a null sprite");
+    logWarning("ProgressTimer: refused a null sprite");
     return;
   }
   sprite_ = sprite;

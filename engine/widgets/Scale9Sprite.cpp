@@ -36,7 +36,7 @@ Scale9Sprite::~Scale9Sprite() {
 Scale9Sprite* Scale9Sprite::create(const std::string& file, Rect capInsets) {
   Texture2D* texture = TextureCache::current().addImage(file);
   if (!texture) {
-    log("Scale9Sprite: no picture %s", file.c_str());
+    logWarning("Scale9Sprite: no picture %s", file.c_str());
     return nullptr;
   }
   const Size size = texture->getContentSize();
@@ -47,7 +47,7 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, Rect capInsets) {
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, Rect capInsets) {
   SpriteFrame* frame = SpriteFrameCache::current().spriteFrameByName(name);
   if (!frame) {
-    log("Scale9Sprite: no frame %s", name.c_str());
+    logWarning("Scale9Sprite: no frame %s", name.c_str());
     return nullptr;
   }
   return createWithSpriteFrame(frame, capInsets);
@@ -60,7 +60,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, Rect capIn
 
 bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, Rect capInsets) {
   if (!frame || !frame->getTexture()) {
-    log("Scale9Sprite: no frame given");
+    logWarning("Scale9Sprite: no frame given");
     return false;
   }
   assignRetained(frame_, frame);
@@ -89,9 +89,9 @@ void Scale9Sprite::setCapInsets(Rect capInsets) {
   const float bottom = std::clamp(capInsets.maxY(), top, whole.height);
   capInsets_ = {left, top, right - left, bottom - top};
   if (capInsets_ != capInsets) {
-    log("Scale9Sprite: cap insets {{%g,%g},{%g,%g}} clamped into the picture of %g x %g",
-        capInsets.minX(), capInsets.minY(), capInsets.size.width, capInsets.size.height,
-        whole.width, whole.height);
+    logWarning("Scale9Sprite: cap insets {{%g,%g},{%g,%g}} clamped into the picture of %g x %g",
+               capInsets.minX(), capInsets.minY(), capInsets.size.width, capInsets.size.height,
+               whole.width, whole.height);
   }
 }
 

@@ -19,8 +19,8 @@ SpriteSlider* SpriteSlider::create(const std::string& trackFrame, const std::str
   Sprite* thumbNormal = Sprite::createWithSpriteFrameName(thumbFrame);
   Sprite* thumbPressed = Sprite::createWithSpriteFrameName(thumbFrame);
   if (!track || !fillSprite || !thumbNormal || !thumbPressed) {
-    log("SpriteSlider: missing frames among %s, %s, %s", trackFrame.c_str(), fillFrame.c_str(),
-        thumbFrame.c_str());
+    logWarning("SpriteSlider: missing frames among %s, %s, %s", trackFrame.c_str(),
+               fillFrame.c_str(), thumbFrame.c_str());
     return nullptr;
   }
   thumbPressed->setColor(kPressedThumbColor);

@@ -22,11 +22,19 @@ constexpr float kYesX = 400;
 constexpr float kYesY = 227;
 
 ScriptedInput tap(int frame, float x, float y) {
-  return {frame, ScriptedInput::Kind::Tap, x, y};
+  ScriptedInput input;
+  input.frame = frame;
+  input.x = x;
+  input.y = y;
+  return input;
 }
 
-ScriptedInput key(int frame, ScriptedInput::Kind kind) {
-  return {frame, kind, 0, 0};
+// The back key or the window's close.
+ScriptedInput signal(int frame, ScriptedInput::Kind kind) {
+  ScriptedInput input;
+  input.frame = frame;
+  input.kind = kind;
+  return input;
 }
 
 // The program's run of --frames, as `perch --frames N --tap ... --close F`
@@ -65,7 +73,7 @@ class HeadlessRunTest : public roost::testing::EngineTest {
 // Closing the window goes to the background first: the round is paused and
 // saved as it stands, and the next start offers to resume it.
 TEST_F(HeadlessRunTest, ClosingTheWindowDuringARoundSavesItFirst) {
-  options.inputs = {tap(60, kPlayX, kPlayY), key(300, ScriptedInput::Kind::Close)};
+  options.inputs = {tap(60, kPlayX, kPlayY), signal(300, ScriptedInput::Kind::Close)};
   const std::string printed = run();
   EXPECT_NE(printed.find("perch: the game ended after 299 frames"), std::string::npos) << printed;
   GameState* state = saved();
@@ -75,13 +83,13 @@ TEST_F(HeadlessRunTest, ClosingTheWindowDuringARoundSavesItFirst) {
 }
 
 TEST_F(HeadlessRunTest, ClosingTheWindowInTheMenuSavesNoRound) {
-  options.inputs = {key(60, ScriptedInput::Kind::Close)};
+  options.inputs = {signal(60, ScriptedInput::Kind::Close)};
   run();
   EXPECT_FALSE(saved()->loadable());
 }
 
 TEST_F(HeadlessRunTest, TheQuitDialogsYesEndsTheProgram) {
-  options.inputs = {key(60, ScriptedInput::Kind::Back), tap(100, kYesX, kYesY)};
+  options.inputs = {signal(60, ScriptedInput::Kind::Back), tap(100, kYesX, kYesY)};
   options.screenshot = dir.file("never.png");
   const std::string printed = run();
   EXPECT_NE(printed.find("perch: the game ended after 100 frames"), std::string::npos) << printed;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Options.h"
@@ -60,6 +61,53 @@ TEST(DesktopOptionsTest, ChoosesWhatRunsAndTheModeOfTheRound) {
     EXPECT_EQ(options.demo, c.demo);
     EXPECT_EQ(options.autoplay, c.autoplay);
     EXPECT_EQ(options.mode, c.mode);
+  }
+}
+
+TEST(DesktopOptionsTest, ReadsTheQuietAndTheInformingSwitches) {
+  DesktopOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--verbose", "--version"}, &options, &error)) << error;
+  EXPECT_TRUE(options.verbose);
+  EXPECT_TRUE(options.version);
+  DesktopOptions puzzle;
+  ASSERT_TRUE(parse({"--puzzle-demo", "--verbose", "--version"}, &puzzle, &error))
+      << "they mean something whatever runs: " << error;
+  DesktopOptions plain;
+  ASSERT_TRUE(parse({}, &plain, &error));
+  EXPECT_FALSE(plain.verbose) << "the diagnostic log is asked for, never shown by default";
+  EXPECT_FALSE(plain.version);
+}
+
+TEST(DesktopOptionsTest, ScriptedKeysKeepTheirOrderAmongTheOtherInputs) {
+  DesktopOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--frames", "90", "--key", "60:right,space,up", "--tap", "61:400,240", "--key",
+                     "62:shift+tab", "--key", "63:P"},
+                    &options, &error))
+      << error;
+  using roost::KeyCode;
+  using roost::KeyEvent;
+  ASSERT_EQ(options.inputs.size(), 6u);
+  const std::vector<std::pair<int, KeyEvent>> keys = {{60, KeyEvent::of(KeyCode::Right)},
+                                                      {60, KeyEvent::of(KeyCode::Space)},
+                                                      {60, KeyEvent::of(KeyCode::Up)}};
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(options.inputs[i].kind, ScriptedInput::Kind::Key);
+    EXPECT_EQ(options.inputs[i].frame, keys[i].first);
+    EXPECT_EQ(options.inputs[i].key, keys[i].second);
+  }
+  EXPECT_EQ(options.inputs[3].kind, ScriptedInput::Kind::Tap);
+  EXPECT_EQ(options.inputs[4].key, KeyEvent::of(KeyCode::Tab, true));
+  EXPECT_EQ(options.inputs[5].key, KeyEvent::typed('p'));
+}
+
+TEST(DesktopOptionsTest, HelpNamesTheKeysAndEveryOption) {
+  const std::string help = usageText();
+  for (const char* text :
+       {"--verbose", "--version", "--key", "--mode", "--autoplay", "--demo", "arrows",
+        "Space, Enter", "Backspace", "Tab", "1, 2, 3", "P ", "Escape", "main menu"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }
 
@@ -150,6 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CloseWithoutAFrame",
                 {"--frames", "9", "--close", "soon"},
                 "bad value for --close: soon"},
+        Refusal{
+            "KeyWithoutAFrame", {"--frames", "9", "--key", "left"}, "bad value for --key: left"},
+        Refusal{"KeyBeforeTheFirstFrame",
+                {"--frames", "9", "--key", "0:left"},
+                "bad value for --key: 0:left"},
+        Refusal{"KeyWithAnEmptyName",
+                {"--frames", "9", "--key", "5:left,,up"},
+                "bad value for --key: 5:left,,up"},
+        Refusal{"KeyThatIsTheBackKey",
+                {"--frames", "9", "--key", "5:escape"},
+                "bad value for --key: 5:escape"},
+        Refusal{"KeyWithoutKeys", {"--frames", "9", "--key", "5:"}, "bad value for --key: 5:"},
         Refusal{"NoAutoplayMoves",
                 {"--autoplay", "--autoplay-moves", "0"},
                 "bad value for --autoplay-moves: 0"},
@@ -168,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"RepeatedTapBadTheSecondTime",
                 {"--frames", "9", "--tap", "1:5,5", "--tap", "2:5"},
                 "bad value for --tap: 2:5"},
+        Refusal{"RepeatedKeyBadTheSecondTime",
+                {"--frames", "9", "--key", "1:left", "--key", "2:jump"},
+                "bad value for --key: 2:jump"},
         Refusal{"RepeatedCoinsBadTheSecondTime",
                 {"--offer-coins", "1", "--offer-coins", "-1"},
                 "bad value for --offer-coins: -1"},
@@ -178,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--screenshot needs a value"},
         Refusal{"OptionForASeed", {"--seed", "--help"}, "--seed needs a value"},
         Refusal{"OptionForATap", {"--frames", "9", "--tap", "--back"}, "--tap needs a value"},
+        Refusal{"OptionForAKey", {"--frames", "9", "--key", "--verbose"}, "--key needs a value"},
         Refusal{"OptionForCoins", {"--offer-coins", "--autoplay"}, "--offer-coins needs a value"},
         Refusal{"OptionForAutoplayMoves",
                 {"--autoplay", "--autoplay-moves", "--frames", "3"},
@@ -201,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TapInThePuzzleDemo",
                 {"--puzzle-demo", "--tap", "1:5,5"},
                 "--tap means nothing with --puzzle-demo"},
+        Refusal{"KeyInThePuzzleDemo",
+                {"--puzzle-demo", "--key", "1:left"},
+                "--key means nothing with --puzzle-demo"},
         Refusal{"CoinsInThePuzzleDemo",
                 {"--puzzle-demo", "--offer-coins", "3"},
                 "--offer-coins means nothing with --puzzle-demo"},
@@ -208,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TapWithoutFrames", {"--tap", "5:1,1"}, "--tap needs --frames N"},
         Refusal{"BackWithoutFrames", {"--back", "5"}, "--back needs --frames N"},
         Refusal{"CloseWithoutFrames", {"--autoplay", "--close", "5"}, "--close needs --frames N"},
+        Refusal{"KeyWithoutFrames", {"--key", "5:left"}, "--key needs --frames N"},
         // The automatic player's moves mean nothing without the player.
         Refusal{"AutoplayMovesWithoutAutoplay",
                 {"--autoplay-moves", "5"},

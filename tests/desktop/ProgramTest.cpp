@@ -115,12 +115,15 @@ TEST_P(DataFolderTest, IsMadeWhenMissingOrReportedOnceAtStart) {
   const std::string settings = folder + "/game-setting";
   const std::string unusable = "data folder " + folder + "/ cannot be used, nothing will be saved";
   if (GetParam().usable) {
-    EXPECT_FALSE(run.printed(unusable)) << run.err;
-    EXPECT_TRUE(run.printed("save object to file: " + settings + "\n")) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(settings));
+    // Without --verbose a start that goes well is silent but for the frame.
+    EXPECT_FALSE(run.printed("warning: ")) << run.err;
+    EXPECT_FALSE(run.printed("error: ")) << run.err;
   } else {
-    EXPECT_TRUE(run.printed(unusable + ": " + GetParam().reason)) << run.err;
+    EXPECT_TRUE(run.printed("error: " + unusable + ": " + GetParam().reason)) << run.err;
     EXPECT_EQ(run.err.find(unusable), run.err.rfind(unusable)) << "reported more than once";
-    EXPECT_TRUE(run.printed("write failed: " + settings + "\n" + settings + ": ")) << run.err;
+    EXPECT_TRUE(run.printed("error: write failed: " + settings + "\nerror: " + settings + ": "))
+        << run.err;
   }
 }
 

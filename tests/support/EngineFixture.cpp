@@ -7,7 +7,10 @@
 namespace roost::testing {
 
 ReportCapture::ReportCapture() {
-  previousSink_ = setLogSink([this](const std::string& line) { logLines_.push_back(line); });
+  previousSink_ = setLogSink([this](LogLevel level, const std::string& line) {
+    logLines_.push_back(line);
+    logLevels_.push_back(level);
+  });
   previousHandler_ =
       setMessageBoxHandler([this](const std::string& message, const std::string& title) {
         messages_.push_back({message, title});
@@ -27,6 +30,20 @@ std::vector<std::string> ReportCapture::assertions() const {
   return texts;
 }
 
+std::vector<std::string> ReportCapture::warnings() const {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < logLines_.size(); ++i) {
+    if (logLevels_[i] != LogLevel::Diagnostic) lines.push_back(logLines_[i]);
+  }
+  return lines;
+}
+
+std::optional<LogLevel> ReportCapture::levelOf(const std::string& line) const {
+  auto found = std::find(logLines_.begin(), logLines_.end(), line);
+  if (found == logLines_.end()) return std::nullopt;
+  return logLevels_[static_cast<size_t>(found - logLines_.begin())];
+}
+
 bool ReportCapture::logged(const std::string& line) const {
   return std::find(logLines_.begin(), logLines_.end(), line) != logLines_.end();
 }
@@ -39,6 +56,7 @@ std::string ReportCapture::lineAfter(const std::string& line) const {
 
 void ReportCapture::clear() {
   logLines_.clear();
+  logLevels_.clear();
   messages_.clear();
 }
 

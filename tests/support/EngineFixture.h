@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class ReportCapture {
   ReportCapture& operator=(const ReportCapture&) = delete;
 
   const std::vector<std::string>& logLines() const { return logLines_; }
+  // The lines logged as warnings or errors, in order.
+  std::vector<std::string> warnings() const;
+  // The level `line` was logged at the first time, if it was.
+  std::optional<LogLevel> levelOf(const std::string& line) const;
   const std::vector<ShownMessage>& messages() const { return messages_; }
   // Texts of the message boxes titled "Assert error", in order.
   std::vector<std::string> assertions() const;
@@ -36,6 +41,7 @@ class ReportCapture {
 
  private:
   std::vector<std::string> logLines_;
+  std::vector<LogLevel> logLevels_;  // one for each of logLines_
   std::vector<ShownMessage> messages_;
   LogSink previousSink_;
   MessageBoxHandler previousHandler_;

@@ -5,6 +5,7 @@ import math
 from PIL import Image
 
 from . import palette as P
+from .birds import draw_bird
 from .draw import Canvas, mix
 
 W, H = 800, 480
@@ -160,8 +161,23 @@ def leaf():
     return c.finish()
 
 
+def icon():
+    """The program's icon for desktops and its window: a round bird on a
+    rounded square of the menu's sky, with a dark rim."""
+    s = 256
+    frame = Canvas(s, s)
+    frame.rrect(6, 6, s - 6, s - 6, 54, P.INK)
+    img = frame.finish()
+    inner = Canvas(s, s)
+    inner.rrect(13, 13, s - 13, s - 13, 47, P.WHITE)
+    img.paste(_sky((255, 200, 150), (255, 238, 210)).resize((s, s)), (0, 0), inner.finish().getchannel("A"))
+    img.alpha_composite(draw_bird("orange", 196), (30, 34))
+    return img
+
+
 def images():
     return {
+        "Images/icon.png": icon(),
         "Images/background.png": background(),
         "Images/menu-background.png": menu_background(),
         "Images/item-bar.png": item_bar(),

@@ -67,6 +67,7 @@ SHEETS = {
 }
 
 IMAGES = [
+    "Images/icon.png",
     "Images/background.png",
     "Images/menu-background.png",
     "Images/item-bar.png",

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ScopedEnvironment.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -109,6 +112,56 @@ TEST_F(SdlMixerAudioEngineTest, StaysSilentWithOneLogLineWhenNoDriverOpens) {
   environment.set("SDL_AUDIODRIVER", "dummy");
   EXPECT_NE(open(), nullptr);
 }
+
+TEST_F(SdlMixerAudioEngineTest, OpensSilentlyWhereverItEndsUp) {
+  // SDL's own choice, on a machine with or without a sound card: drivers with
+  // no device are not tried, so no sound library prints its failures, and the
+  // outcome (a device or silence) is no warning.
+  environment.set("SDL_AUDIODRIVER", std::nullopt);
+  ::testing::internal::CaptureStderr();
+  engine = SdlMixerAudioEngine::open();
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(written, "");
+  EXPECT_TRUE(reports.warnings().empty());
+  EXPECT_NE(engine, nullptr);
+}
+
+struct DeviceCase {
+  const char* name;
+  const char* driver;
+  std::vector<std::string> files;  // made under the root
+  bool mayHaveDevice;
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class AudioDriverDeviceTest : public testing::EngineTest,
+                              public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(AudioDriverDeviceTest, DriversWithoutADeviceAreNotTried) {
+  const DeviceCase& c = GetParam();
+  TempDir root;
+  for (const std::string& file : c.files) root.write(file, "");
+  EXPECT_EQ(SdlMixerAudioEngine::driverMayHaveDevice(c.driver, root.path()), c.mayHaveDevice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AudioDriverDeviceTest,
+    ::testing::Values(
+        DeviceCase{"alsaWithoutCard", "alsa", {}, false},
+        DeviceCase{"alsaWithCaptureOnly", "alsa", {"dev/snd/pcmC0D0c", "dev/snd/controlC0"}, false},
+        DeviceCase{"alsaWithPlayback", "alsa", {"dev/snd/pcmC0D0c", "dev/snd/pcmC0D3p"}, true},
+        DeviceCase{"alsaConfiguredToAServer", "alsa", {"etc/asound.conf"}, true},
+        DeviceCase{"sndioWithoutServerOrCard", "sndio", {}, false},
+        DeviceCase{"sndioWithServer", "sndio", {"tmp/sndio/sock0"}, true},
+        DeviceCase{"sndioOverAlsa", "sndio", {"dev/snd/pcmC1D0p"}, true},
+        DeviceCase{"ossWithoutDevice", "dsp", {}, false},
+        DeviceCase{"ossWithDevice", "dsp", {"dev/dsp"}, true},
+        DeviceCase{"soundServer", "pulseaudio", {}, true},
+        DeviceCase{"pipewire", "pipewire", {}, true}),
+    testing::CaseName());
 
 TEST_F(SdlMixerAudioEngineTest, OnlyOneEngineHoldsTheDeviceAtATime) {
   ASSERT_NE(open(), nullptr);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/input/KeypadDelegate.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace roost {
@@ -21,6 +24,7 @@ class KeyRecorder : public KeypadDelegate {
 
   void keyBackClicked() override { record("back"); }
   void keyMenuClicked() override { record("menu"); }
+  void keyPressed(const KeyEvent& key) override { record(nameOfKeyEvent(key).c_str()); }
 
  private:
   void record(const char* key) {
@@ -47,6 +51,15 @@ TEST_F(KeypadDispatcherTest, KeysReachEveryDelegateInRegistrationOrder) {
   dispatcher.dispatchBackKey();
   dispatcher.dispatchMenuKey();
   EXPECT_EQ(calls, (Calls{"B back", "A back", "C back", "B menu", "A menu", "C menu"}));
+}
+
+TEST_F(KeypadDispatcherTest, KeyboardKeysTakeTheBackKeysWay) {
+  dispatcher.addDelegate(&b);
+  dispatcher.addDelegate(&a);
+  a.reaction = [&] { dispatcher.removeDelegate(&a); };
+  dispatcher.dispatchKey(KeyEvent::of(KeyCode::Left));
+  dispatcher.dispatchKey(KeyEvent::typed('p'));
+  EXPECT_EQ(calls, (Calls{"B left", "A left", "B p"}));
 }
 
 TEST_F(KeypadDispatcherTest, RefusesNullAndDuplicateDelegates) {
@@ -92,6 +105,44 @@ TEST_F(KeypadDispatcherTest, RemovingEveryDelegateDuringDispatchEndsIt) {
 TEST_F(KeypadDispatcherTest, CurrentDispatcherIsOneInstance) {
   EXPECT_EQ(&KeypadDispatcher::current(), &KeypadDispatcher::current());
 }
+
+struct KeyNameCase {
+  const char* name;
+  const char* text;
+  std::optional<KeyEvent> key;
+};
+
+void PrintTo(const KeyNameCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class KeyNameTest : public ::testing::TestWithParam<KeyNameCase> {};
+
+TEST_P(KeyNameTest, ReadsTheKeyAndNamesItBack) {
+  const KeyNameCase& c = GetParam();
+  const std::optional<KeyEvent> key = keyEventNamed(c.text);
+  EXPECT_EQ(key, c.key);
+  if (!key || c.key->code != key->code) return;
+  EXPECT_EQ(keyEventNamed(nameOfKeyEvent(*key)), key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyNameTest,
+    ::testing::Values(KeyNameCase{"arrow", "left", KeyEvent::of(KeyCode::Left)},
+                      KeyNameCase{"down", "down", KeyEvent::of(KeyCode::Down)},
+                      KeyNameCase{"tab", "tab", KeyEvent::of(KeyCode::Tab)},
+                      KeyNameCase{"shiftTab", "shift+tab", KeyEvent::of(KeyCode::Tab, true)},
+                      KeyNameCase{"enter", "enter", KeyEvent::of(KeyCode::Enter)},
+                      KeyNameCase{"space", "space", KeyEvent::of(KeyCode::Space)},
+                      KeyNameCase{"backspace", "backspace", KeyEvent::of(KeyCode::Backspace)},
+                      KeyNameCase{"letter", "p", KeyEvent::typed('p')},
+                      KeyNameCase{"capitalLetter", "P", KeyEvent::typed('p')},
+                      KeyNameCase{"digit", "1", KeyEvent::typed('1')},
+                      KeyNameCase{"unknownName", "escape", std::nullopt},
+                      KeyNameCase{"empty", "", std::nullopt},
+                      KeyNameCase{"blank", " ", std::nullopt},
+                      KeyNameCase{"shiftAlone", "shift+", std::nullopt}),
+    testing::CaseName());
 
 }  // namespace
 }  // namespace roost

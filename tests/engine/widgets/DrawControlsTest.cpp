@@ -10,6 +10,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/widgets/FocusFrame.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/SpriteSlider.h"
 
@@ -38,6 +39,30 @@ class DrawControlsTest : public testing::RenderTest {
     return Texture2D::createWithPixels(pixels.data(), width, height);
   }
 };
+
+TEST_F(DrawControlsTest, AFocusRingIsALightBandBetweenDarkRimsWithRoundCorners) {
+  constexpr Color4B kGrey{128, 128, 128, 255};
+  Scene* root = Scene::create();
+  root->addChild(ColorLayer::create(kGrey, 64, 48));
+  // Around (17, 14) to (47, 34): the band from 47 to 51 at the right, rims of
+  // 1.5 on either side of it, the corners rounded by 8.
+  FocusFrame* ring = FocusFrame::create();
+  ring->setContentSize({30, 20});
+  ring->setAnchorPoint({0.5f, 0.5f});
+  ring->setPosition(32, 24);
+  root->addChild(ring);
+  const RgbaImage frame = drawFrame(root);
+  const Color4B edge{52, 41, 34, 255};  // the rim over the grey
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 40, 24), kGrey)) << "inside";
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 46, 24), edge, 6)) << "inner rim";
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 49, 24), kWhite)) << "band";
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 51, 24), edge, 6)) << "outer rim";
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 56, 24), kGrey)) << "outside";
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 31, 36), kWhite)) << "band along the top";
+  EXPECT_TRUE(colorNear(pixelAtPoint(frame, 52, 38), kGrey)) << "a round corner";
+  ring->setShownWhile([] { return false; });
+  EXPECT_TRUE(colorNear(pixelAtPoint(drawFrame(root), 49, 24), kGrey)) << "not shown";
+}
 
 TEST_F(DrawControlsTest, ARadialTimerShowsItsSliceClockwiseOrBackwards) {
   struct Case {

@@ -276,7 +276,7 @@ TEST_P(StringChangedUnderItemTest, TheItemLeavesTheStringAsItIsAndChargesNothing
   EXPECT_EQ(delegate->calls, (Calls{std::string("willStart ") + c.key + " 2",
                                     std::string("didFinish ") + c.key + " 2"}));
   EXPECT_EQ(amount(c.key), 2);
-  EXPECT_TRUE(reports.logged(c.logLine));
+  EXPECT_EQ(reports.levelOf(c.logLine), roost::LogLevel::Warning);
   EXPECT_EQ(stringColors(string()), c.colors);
   EXPECT_EQ(string()->getSize(), c.size);
   for (int i = 0; i < c.size; ++i) {

@@ -249,6 +249,7 @@ TEST_P(DamagedFileTest, LoadsAsTheDefaultsWithALogLine) {
   ::alarm(0);
   EXPECT_TRUE(loggedFor("load failed", kFile));
   EXPECT_FALSE(loggedFor("load object from file", kFile));
+  EXPECT_FALSE(reports.warnings().empty()) << "damage is a warning, not a diagnostic";
   // The next line says what is wrong with the file.
   const std::string reason = reports.lineAfter("load failed: " + file(kFile));
   EXPECT_EQ(reason.rfind("damaged save file " + file(kFile) + ": ", 0), 0u) << reason;
@@ -324,6 +325,7 @@ TEST_F(IntactFileTest, RecordsBehindTheTruncationCasesLoad) {
   writePlainRecord(file("inventory"), kInventory);
   EXPECT_EQ(Inventory::create("inventory")->amountForItem("cut-tail"), 5);
   EXPECT_FALSE(reports.logged("load failed"));
+  EXPECT_TRUE(reports.warnings().empty());
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST_F(StorageTest, MissingFileLoadsNothingAndSaysSo) {
   EXPECT_FALSE(loggedFor("read failed", "absent"));
   EXPECT_FALSE(fs::exists(file("absent")));
   EXPECT_TRUE(reports.messages().empty());
+  // The first start of the program finds no file: nothing went wrong.
+  EXPECT_TRUE(reports.warnings().empty());
 }
 
 TEST_F(StorageTest, EmptyFileLoadsNothing) {
@@ -74,6 +76,8 @@ TEST_F(StorageTest, EmptyFileLoadsNothing) {
   EXPECT_TRUE(loggedFor("load failed", "empty"));
   EXPECT_EQ(reports.lineAfter("load failed: " + file("empty")),
             "damaged save file " + file("empty") + ": empty");
+  EXPECT_EQ(reports.levelOf("damaged save file " + file("empty") + ": empty"),
+            roost::LogLevel::Warning);
 }
 
 TEST_F(StorageTest, DamagedFileLogsWhatWasWrongBeforeTheFailedLoad) {

@@ -94,7 +94,7 @@ TEST_F(StoreCatalogueTest, MissingFieldsGiveEmptyTextsAndNoLineLimit) {
   EXPECT_EQ(bare->getPrice(), 5.0f);
   EXPECT_EQ(store->itemForKey("cut-tail")->getLineLimit(), 0);
   // Texts are expected in every catalogue; a line limit is optional.
-  EXPECT_EQ(reports.logLines(),
+  EXPECT_EQ(reports.warnings(),
             (std::vector<std::string>{"store item stop-watch has no name",
                                       "store item stop-watch has no description"}));
 }
@@ -121,7 +121,7 @@ TEST_F(StoreCatalogueTest, MalformedValuesFallBackWithALogLine) {
     StoreItem* item = store->itemForKey("omni-egg");
     ASSERT_NE(item, nullptr) << c.lineLimitElement;
     EXPECT_EQ(item->getLineLimit(), c.expected) << c.lineLimitElement;
-    EXPECT_EQ(reports.logLines(),
+    EXPECT_EQ(reports.warnings(),
               c.logLine ? std::vector<std::string>{c.logLine} : std::vector<std::string>{})
         << c.lineLimitElement;
   }

@@ -467,8 +467,9 @@ TEST_F(StoreTest, AStoredPageThatIsNoPageOpensOnTheCutTail) {
     EXPECT_EQ(store->getScrollLayer()->getCurrentScreen(), 1);
     EXPECT_EQ(shownPage(store), 1);
     EXPECT_EQ(store->getCostLabel()->getString(), "18.9");
-    EXPECT_TRUE(reports.logged("StoreLayer: stored page " + std::to_string(stored) +
-                               " is not among the 3 pages; page 1 instead"));
+    EXPECT_EQ(reports.levelOf("StoreLayer: stored page " + std::to_string(stored) +
+                              " is not among the 3 pages; page 1 instead"),
+              roost::LogLevel::Warning);
     EXPECT_TRUE(reports.assertions().empty());
     tap(kLeftArrow);
     host.advanceTime(kSettleTime);
@@ -659,7 +660,8 @@ TEST_F(StoreTest, AnItemTheCatalogueLacksShowsItsPriceWithoutTextsAndCannotBeBou
     host.advanceTime(kPressTime);
     EXPECT_FLOAT_EQ(globals::inventory()->getMoney(), 100) << "nothing charged";
     EXPECT_EQ(globals::inventory()->amountForItem("cut-tail"), 2);
-    EXPECT_TRUE(reports.logged("store catalogue has no item cut-tail: nothing bought"));
+    EXPECT_EQ(reports.levelOf("store catalogue has no item cut-tail: nothing bought"),
+              roost::LogLevel::Warning);
     EXPECT_EQ(store->getHUD(), nullptr) << "no word of missing coins";
     EXPECT_TRUE(store->getBuyButton()->getIsTouchEnabled());
     host.pressBack();

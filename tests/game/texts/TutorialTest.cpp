@@ -206,7 +206,7 @@ TEST_F(TutorialTest, DamagedEntriesGiveDefaultsWithALogLine) {
     // The other entries are read as they are.
     ASSERT_NE(tutorial->itemForKey("finish"), nullptr) << c.name;
     EXPECT_EQ(tutorial->itemForKey("finish")->getText(), "End") << c.name;
-    EXPECT_EQ(reports.logLines(), c.logLines) << c.name;
+    EXPECT_EQ(reports.warnings(), c.logLines) << c.name;
     EXPECT_TRUE(reports.messages().empty()) << c.name;
   }
 }

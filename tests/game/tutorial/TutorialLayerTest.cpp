@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AutoPlayer.h"
@@ -30,16 +31,19 @@
 #include "Index2i.h"
 #include "Inventory.h"
 #include "MaskLayer.h"
+#include "ObjectArray.h"
 #include "PauseLayer.h"
 #include "PuzzleTestSupport.h"
 #include "RoundedRectangle.h"
 #include "Score.h"
 #include "ScoreHistory.h"
+#include "SlidingPath.h"
 #include "Tutorial.h"
 #include "TutorialItem.h"
 #include "TutorialTestSupport.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +53,8 @@ namespace tutorial_test {
 namespace {
 
 using puzzle_test::assertionSites;
+using roost::KeyCode;
+using roost::KeyEvent;
 using roost::Rect;
 using roost::Vec2;
 using Layer = TutorialPresentationLayer;
@@ -150,6 +156,23 @@ class TutorialLayerTest : public TutorialRoundTest {
     host.touchDown(2, point);
     host.touchUp(2, point);
   }
+  void press(KeyCode code, int times = 1) {
+    for (int i = 0; i < times; ++i) host.pressKey(KeyEvent::of(code));
+  }
+  // Space on the cursor, then an arrow onto each next cell of `cells`.
+  void pressAlong(const Cells& cells) {
+    press(KeyCode::Space);
+    for (size_t i = 1; i < cells.size(); ++i) {
+      const int dx = cells[i].first - cells[i - 1].first;
+      const int dy = cells[i].second - cells[i - 1].second;
+      press(dx < 0   ? KeyCode::Left
+            : dx > 0 ? KeyCode::Right
+            : dy < 0 ? KeyCode::Down
+                     : KeyCode::Up);
+    }
+  }
+  std::pair<int, int> cursor() const { return {layer->getCursorX(), layer->getCursorY()}; }
+  size_t pathLength() const { return layer->getSlidingPath()->getPath()->count(); }
   Vec2 pauseButtonPosition() const {
     const GOButton* button = tutorial->getPauseButton();
     return button->getParent()->convertToWorldSpace(button->getPosition());
@@ -417,6 +440,91 @@ TEST_F(TutorialLayerTest, OnlyTheDemonstratedSlideCanBeDrawn) {
   host.touchUp(1, cell(5, 3));
 }
 
+TEST_F(TutorialLayerTest, TheKeysDrawOnlyTheDemonstratedSlide) {
+  startTutorial();
+  playTo(3.5f);
+  // Before the finger shows the slide, Space starts nothing.
+  press(KeyCode::Space);
+  EXPECT_EQ(boardColors(), kFixedBoard);
+  EXPECT_FALSE(layer->isDrawingByKeys());
+
+  playTo(5.3f);
+  EXPECT_EQ(cursor(), std::make_pair(4, 3)) << "the cursor waits where the slide starts";
+  press(KeyCode::Right);
+  press(KeyCode::Space);
+  EXPECT_EQ(boardColors(), kFixedBoard) << "a start beside the slide";
+  press(KeyCode::Left);
+  press(KeyCode::Space);
+  const Rows firstCell = {".......", ".......", ".o.o...", "..o.o..",
+                          "..b.o..", "..b.g..", "....gg."};
+  EXPECT_EQ(boardColors(), firstCell);
+  press(KeyCode::Right);
+  press(KeyCode::Up);
+  EXPECT_EQ(boardColors(), firstCell) << "steps off the slide";
+  EXPECT_EQ(cursor(), std::make_pair(4, 3));
+  press(KeyCode::Left);
+  press(KeyCode::Right);
+  EXPECT_EQ(boardColors(), firstCell) << "a step back takes the second cell off";
+  // A finger cannot take over the keys' slide.
+  host.touchDown(3, cell(4, 3));
+  host.touchMove(3, cell(3, 3));
+  host.touchUp(3, cell(3, 3));
+  EXPECT_EQ(boardColors(), firstCell);
+  press(KeyCode::Backspace);
+  EXPECT_EQ(boardColors(), kFixedBoard);
+  EXPECT_FALSE(layer->isDrawingByKeys());
+
+  // Nor the keys a finger's.
+  draw({{4, 3}});
+  press(KeyCode::Left);
+  press(KeyCode::Space);
+  EXPECT_EQ(pathLength(), 1u);
+  EXPECT_EQ(cursor(), std::make_pair(4, 3));
+  host.touchUp(1, cell(4, 3));
+
+  // P pauses, and the half-drawn slide comes off; back resumes.
+  press(KeyCode::Space);
+  press(KeyCode::Left);
+  host.pressKey(KeyEvent::typed('p'));
+  ASSERT_EQ(pauseLayers().size(), 1u);
+  EXPECT_TRUE(tutorial->getPaused());
+  EXPECT_EQ(boardColors(), kFixedBoard);
+  EXPECT_EQ(tutorial->getPathsDone(), 0);
+  host.pressBack();
+  EXPECT_FALSE(tutorial->getPaused());
+
+  // The slide from its first cell is laid at its last.
+  press(KeyCode::Right);
+  pressAlong(kSlideA);
+  EXPECT_EQ(tutorial->getPathsDone(), 1);
+  EXPECT_EQ(boardColors(), kAfterSlideA);
+  EXPECT_EQ(stringColors(), "b*gg");
+  press(KeyCode::Right);
+  press(KeyCode::Space);
+  EXPECT_EQ(boardColors(), kAfterSlideA) << "nothing more until the next slide is shown";
+  EXPECT_TRUE(reports.assertions().empty());
+}
+
+TEST_F(TutorialLayerTest, TheKeysAloneTakeThePlayerThroughTheTutorialIntoARound) {
+  startTutorial();
+  TutorialLayer* followed = tutorial;
+  followed->retain();
+  for (int frame = 0; frame < 100 * 60; ++frame) {
+    if (dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene())) break;
+    if (followed->isFinished()) {
+      press(KeyCode::Enter);
+    } else if (const Cells cells = enabledCells(); !cells.empty()) {
+      pressAlong(cells);
+    }
+    host.advanceFrames(1);
+  }
+  EXPECT_NE(dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene()), nullptr);
+  EXPECT_EQ(followed->getPathsDone(), 2);
+  EXPECT_EQ(followed->getScoringsDone(), 2);
+  EXPECT_TRUE(reports.assertions().empty());
+  followed->release();
+}
+
 TEST_F(TutorialLayerTest, EachSlideCompletesItsGroupsAndThePlayLayerScoresThem) {
   startTutorial();
   playTo(kSlideAAt + 0.1f);
@@ -589,25 +697,39 @@ TEST_F(TutorialLayerTest, NothingOfThePlayersOwnChangesButTutored) {
   EXPECT_EQ(globals::gameSetting()->getGameMode(), GAME_MODE_INSANE);
 }
 
-TEST_F(TutorialLayerTest, AfterTheLastPanelOneTouchAnywhereStartsOneRound) {
+TEST_F(TutorialLayerTest, AfterTheLastPanelOneTouchAnywhereOrSpaceOrEnterStartsOneRound) {
   struct Case {
     const char* name;
-    Vec2 point;
+    std::function<void(TutorialLayerTest&)> press;
   };
-  const Case cases[] = {{"on the board", {400, 200}}, {"beside it", {100, 150}}};
+  const Case cases[] = {
+      {"a touch on the board",
+       [](TutorialLayerTest& t) {
+         t.tap({400, 200});
+       }},
+      {"a touch beside it",
+       [](TutorialLayerTest& t) {
+         t.tap({100, 150});
+       }},
+      {"Space", [](TutorialLayerTest& t) { t.press(KeyCode::Space); }},
+      {"Enter", [](TutorialLayerTest& t) { t.press(KeyCode::Enter); }},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     startTutorial();
     playTo(kFinishedAt - 0.2f);
-    tap(c.point);
+    c.press(*this);
     EXPECT_FALSE(roost::Director::current()->isInTransition()) << "not yet finished";
     playTo(kFinishedAt + 0.1f);
-    tap(c.point);
+    press(KeyCode::Left);
+    press(KeyCode::Backspace);
+    EXPECT_FALSE(roost::Director::current()->isInTransition()) << "only a press starts it";
+    c.press(*this);
     ASSERT_TRUE(roost::Director::current()->isInTransition());
     roost::Scene* fading = roost::Director::current()->getRunningScene();
-    tap(c.point);
+    c.press(*this);
     host.advanceTime(0.2f);
-    tap(c.point);
+    c.press(*this);
     host.advanceTime(0.4f);
     roost::Scene* next = roost::Director::current()->getRunningScene();
     EXPECT_NE(dynamic_cast<GameScene*>(next), nullptr);

@@ -162,7 +162,7 @@ TEST_F(TutorialPresentationTest, AMissingTextShowsItsKeyOnOneLine) {
     ASSERT_NE(label, nullptr) << c.name;
     EXPECT_EQ(label->getString(), "step-9") << c.name;
     EXPECT_EQ(label->getDimensions().width, 0) << c.name;
-    EXPECT_EQ(reports.logLines(), Lines{"tutorial text step-9 is missing: the key is shown"})
+    EXPECT_EQ(reports.warnings(), Lines{"tutorial text step-9 is missing: the key is shown"})
         << c.name;
   }
 }
@@ -193,7 +193,7 @@ TEST_F(TutorialPresentationTest, ALineLimitWiderThanTheWindowIsNarrowedToFitIt) 
     EXPECT_EQ(label->getDimensions().width, c.labelWidth) << c.limit;
     EXPECT_LE(panel->getContentSize().width, 800) << c.limit;
     EXPECT_NE(label->getTexture(), nullptr) << c.limit << ": the text is drawn";
-    EXPECT_EQ(reports.logLines(), c.logLine ? Lines{c.logLine} : Lines{}) << c.limit;
+    EXPECT_EQ(reports.warnings(), c.logLine ? Lines{c.logLine} : Lines{}) << c.limit;
   }
 }
 
