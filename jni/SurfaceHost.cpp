@@ -4,8 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/math/AffineTransform.h"
-#include "engine/node/Node.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -32,9 +30,7 @@ bool SurfaceHost::surfaceCreated(int width, int height) {
     roost::Renderer* renderer = renderer_.get();
     roost::Director* director = roost::Director::current();
     director->setDrawHook([renderer, director](roost::Node* scene) {
-      renderer->beginFrame(director->getView());
-      if (scene) scene->visit(roost::AffineTransform::identity());
-      renderer->endFrame();
+      renderer->drawScene(scene, director->getView());
     });
   }
   // A later surface may come in another size than the one it replaces.
