@@ -17,6 +17,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/widgets/Label.h"
 
@@ -56,6 +58,11 @@ void addMenuWith(roost::Node* parent, GOButton* button) {
 MenuLayer* MenuLayer::create() {
   auto* layer = new MenuLayer();
   return roost::finishCreate(layer, layer->init());
+}
+
+void MenuLayer::prefetchPictures() {
+  roost::TextureCache::current().addImage(kBackgroundPicture);
+  roost::SpriteFrameCache::current().addSpriteFramesWithFile(kSheet);
 }
 
 bool MenuLayer::init() {

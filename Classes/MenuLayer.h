@@ -31,6 +31,9 @@ class MenuLayer : public roost::Layer, public Pausable {
   static constexpr int kFontSize = 26;
 
   static MenuLayer* create();
+  // Starts reading the menu's pictures into the caches before there is
+  // anything to draw them with, so that the first frame need not wait for them.
+  static void prefetchPictures();
 
   // Input off; the dialogs and the store call it.
   void pause() override { enableTouch(false); }

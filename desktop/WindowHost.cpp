@@ -1,8 +1,8 @@
 #include "WindowHost.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,8 @@
 #include "AutoPlayer.h"
 #include "DesktopApp.h"
 #include "Drawing.h"
+#include "DriverWarmUp.h"
+#include "MenuLayer.h"
 #include "Options.h"
 #include "QuitSignal.h"
 #include "engine/base/Log.h"
@@ -246,6 +248,7 @@ void setWindowIcon(SDL_Window* window) {
 }
 
 bool openWindow(SdlWindow* sdl) {
+  DriverWarmUp warmUp;
   roost::routeSdlLogToEngineLog();
   // Touches stay touches and the mouse stays one touch: no synthesised copies.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -272,12 +275,12 @@ bool openWindow(SdlWindow* sdl) {
     std::fprintf(stderr, "perch: no window: %s\n", SDL_GetError());
     return false;
   }
-  setWindowIcon(sdl->window);
   sdl->context = SDL_GL_CreateContext(sdl->window);
   if (!sdl->context) {
     std::fprintf(stderr, "perch: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
     return false;
   }
+  warmUp.finish();
   // Vsync where the display has it; the loop below paces the frames anyway.
   SDL_GL_SetSwapInterval(1);
   roost::log("OpenGL: %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -368,6 +371,8 @@ void printNoDisplayHint() {
 
 int runWindow(const DesktopOptions& options) {
   drawing::preferOneRasterizerThread();
+  // Decoded on threads of their own while the window opens.
+  if (!options.demo) MenuLayer::prefetchPictures();
   SdlWindow sdl;
   if (!openWindow(&sdl)) {
     printNoDisplayHint();
@@ -437,7 +442,11 @@ int runWindow(const DesktopOptions& options) {
       // The pictures of the first scene are on the GPU now; the buffers they
       // were decoded into, on threads of their own, stay with those threads'
       // heaps unless handed back.
-      if (++frames == 1) malloc_trim(0);
+      if (++frames == 1) {
+        malloc_trim(0);
+        // Not worth holding up the first frame for.
+        setWindowIcon(sdl.window);
+      }
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     // Nothing to step before the next timer (or ever): sleep until an event

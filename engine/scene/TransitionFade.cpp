@@ -14,9 +14,19 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene, Color3B col
 }
 
 void TransitionFade::startTransition() {
+  const float half = getDuration() / 2;
+  if (!getOutScene()) {
+    // The first scene: the screen shows nothing yet, which is the curtain
+    // already; fading it in over nothing would only make the player wait.
+    curtain_ = ColorLayer::create({color_.r, color_.g, color_.b, 255});
+    addChild(curtain_, 1);
+    swapScenes();
+    curtain_->runAction(
+        Sequence::create({FadeOut::create(half), CallFunc::create([this] { finish(); })}));
+    return;
+  }
   curtain_ = ColorLayer::create({color_.r, color_.g, color_.b, 0});
   addChild(curtain_, 1);
-  float half = getDuration() / 2;
   curtain_->runAction(
       Sequence::create({FadeIn::create(half), CallFunc::create([this] { swapScenes(); }),
                         FadeOut::create(half), CallFunc::create([this] { finish(); })}));

@@ -70,6 +70,23 @@ TEST_F(DirectorTest, FadeSwapsTheScenesHalfwayAndFinishesAfterItsDuration) {
   EXPECT_FALSE(director->isInTransition());
 }
 
+TEST_F(DirectorTest, FirstSceneFadesInFromTheCurtainAtOnce) {
+  RefPtr<TransitionFade> fade =
+      TransitionFade::create(0.5f, testing::ProbeScene::create("a", &journal));
+  director->runWithScene(fade.get());
+  host.advanceFrames(1);
+  // Nothing was shown before, so there is no half of black to wait through.
+  EXPECT_THAT(journal.events, ElementsAre("a enter @0"));
+  EXPECT_EQ(fade->getShownScene(), fade->getInScene());
+  EXPECT_GT(fade->getCurtain()->getOpacity(), 200) << "the scene starts under the curtain";
+
+  host.advanceFrames(15);
+  EXPECT_EQ(fade->getCurtain()->getOpacity(), 0);
+  host.advanceFrames(1);
+  EXPECT_EQ(journal.events.back(), "a entered @15");
+  EXPECT_FALSE(director->isInTransition());
+}
+
 TEST_F(DirectorTest, TouchesAndTheBackKeyWaitWhileAFadeRuns) {
   auto* scene = Scene::create();
   auto* layer = testing::ProbeLayer::create();
