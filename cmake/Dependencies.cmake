@@ -26,6 +26,9 @@ endfunction()
 perch_find_sdl2_part(SDL2_mixer PERCH_SDL2_MIXER)
 perch_find_sdl2_part(SDL2_ttf PERCH_SDL2_TTF)
 
+# The desktop program: Xlib, for what SDL does not report of its window.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+
 # The game: save files are msgpack records.
 find_package(msgpack CONFIG REQUIRED)
 

@@ -19,6 +19,7 @@
 #include "MenuLayer.h"
 #include "Options.h"
 #include "QuitSignal.h"
+#include "WindowVisibility.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileSystem.h"
@@ -156,6 +157,14 @@ void WindowSession::key(const SDL_KeyboardEvent& event) {
 }
 
 bool WindowSession::handle(const SDL_Event& event) {
+  if (const std::optional<bool> seen = window_visibility::fromEvent(event)) {
+    roost::Director* director = roost::Director::current();
+    if (*seen != director->isSurfaceVisible()) {
+      roost::log(*seen ? "window: seen again" : "window: fully covered, frames not drawn");
+      director->setSurfaceVisible(*seen);
+    }
+    return true;
+  }
   switch (event.type) {
     case SDL_QUIT:
       return false;
@@ -382,6 +391,9 @@ int runWindow(const DesktopOptions& options) {
   if (!renderer->isReady()) {
     std::fprintf(stderr, "perch: the drawing programs did not build\n");
     return 1;
+  }
+  if (!window_visibility::watch(sdl.window)) {
+    roost::log("window: whether it is covered is not reported here");
   }
   const bool keeps = swapsKeepTheBackBuffer(sdl.window);
   renderer->setKeepsLastFrame(keeps);

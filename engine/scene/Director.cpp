@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/actions/ActionManager.h"
@@ -117,7 +118,8 @@ void Director::mainLoop(float dt) {
     setNextScene();
     redrawNeeded_ = true;
   }
-  if (takeChanges() && running_ && drawHook_) {
+  // Unseen, the changes are left to be taken by the first frame seen again.
+  if (surfaceVisible_ && takeChanges() && running_ && drawHook_) {
     drawHook_(running_);
     drewLastStep_ = true;
     ++drawnFrames_;
@@ -131,8 +133,15 @@ double Director::secondsUntilNextStep() const {
   if (!animating_) return std::numeric_limits<double>::infinity();
   if (redrawNeeded_ || next_) return 0;
   if (paused_) return std::numeric_limits<double>::infinity();
-  if (getActionManager().hasRunningActions()) return 0;
-  return getScheduler().secondsUntilNextCall();
+  const double untilTimer = getScheduler().secondsUntilNextCall();
+  if (!getActionManager().hasRunningActions()) return untilTimer;
+  // Motion nobody sees needs no frame of its own; only where it ends matters.
+  return surfaceVisible_ ? 0 : std::min(kUnseenStepSeconds, untilTimer);
+}
+
+void Director::setSurfaceVisible(bool visible) {
+  if (visible && !surfaceVisible_) redrawNeeded_ = true;
+  surfaceVisible_ = visible;
 }
 
 void Director::purge() {
@@ -156,6 +165,7 @@ void Director::purge() {
   getKeypadDispatcher().removeAllDelegates();
   paused_ = false;
   animating_ = true;
+  surfaceVisible_ = true;
   totalFrames_ = 0;
   drawnFrames_ = 0;
   redrawNeeded_ = true;

@@ -85,6 +85,14 @@ class Director {
   // meanwhile is a reason to step at once, which the host knows best.
   double secondsUntilNextStep() const;
 
+  // Whether the host's surface can be seen (a window fully covered by others
+  // cannot). While it cannot, steps advance the game as ever but draw nothing,
+  // and nothing moving needs a step more often than `kUnseenStepSeconds`; the
+  // first step after it can be seen again draws.
+  void setSurfaceVisible(bool visible);
+  bool isSurfaceVisible() const { return surfaceVisible_; }
+  static constexpr double kUnseenStepSeconds = 0.1;
+
   void stopAnimation() { animating_ = false; }
   void startAnimation() {
     if (!animating_) redrawNeeded_ = true;
@@ -138,6 +146,7 @@ class Director {
   uint64_t drawnFrames_ = 0;
   bool redrawNeeded_ = true;
   bool drewLastStep_ = false;
+  bool surfaceVisible_ = true;
   // What the last check saw, to tell a change from the same.
   uint64_t seenActionSteps_ = 0;
   uint64_t seenSchedulerCalls_ = 0;

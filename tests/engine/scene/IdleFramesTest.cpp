@@ -157,5 +157,23 @@ TEST_F(IdleFramesTest, NothingIsDrawnWhilePausedOrInTheBackground) {
   EXPECT_EQ(drawnOver(1), 1) << "the picture may be gone while away";
 }
 
+TEST_F(IdleFramesTest, AnUnseenSurfaceKeepsTimeButDrawsOnlyWhenSeenAgain) {
+  node->runAction(MoveBy::create(2.0f, {100, 0}));
+  int ticks = 0;
+  node->schedule(
+      "tick", [&ticks](float) { ++ticks; }, 0.5f);
+  director->setSurfaceVisible(false);
+  EXPECT_NEAR(director->secondsUntilNextStep(), Director::kUnseenStepSeconds, 1e-6)
+      << "motion nobody sees needs no step of every frame";
+  EXPECT_EQ(drawnOver(kSecond), 0);
+  EXPECT_EQ(ticks, 2) << "timers keep their time";
+  EXPECT_NEAR(node->getPosition().x, 50, 1e-3) << "and so do actions";
+
+  director->setSurfaceVisible(true);
+  EXPECT_EQ(director->secondsUntilNextStep(), 0);
+  EXPECT_EQ(drawnOver(1), 1);
+  EXPECT_EQ(drawnOver(kSecond / 2), kSecond / 2) << "the move runs on at every frame";
+}
+
 }  // namespace
 }  // namespace roost
