@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -256,7 +257,8 @@ void setWindowIcon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
-bool openWindow(SdlWindow* sdl) {
+// `whileItOpens` starts work on other threads once the window system is set up.
+bool openWindow(SdlWindow* sdl, const std::function<void()>& whileItOpens) {
   DriverWarmUp warmUp;
   roost::routeSdlLogToEngineLog();
   // Touches stay touches and the mouse stays one touch: no synthesised copies.
@@ -266,6 +268,10 @@ bool openWindow(SdlWindow* sdl) {
     std::fprintf(stderr, "perch: no video: %s\n", SDL_GetError());
     return false;
   }
+  // After SDL's set-up, which may fork (D-Bus starting a session bus): under
+  // the sanitizers a child forked while other threads allocate can hang. Opening
+  // the window leaves time enough for the work anyway.
+  whileItOpens();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -380,10 +386,11 @@ void printNoDisplayHint() {
 
 int runWindow(const DesktopOptions& options) {
   drawing::preferOneRasterizerThread();
-  // Decoded on threads of their own while the window opens.
-  if (!options.demo) MenuLayer::prefetchPictures();
   SdlWindow sdl;
-  if (!openWindow(&sdl)) {
+  // The menu's pictures are decoded on threads of their own meanwhile.
+  if (!openWindow(&sdl, [&options] {
+        if (!options.demo) MenuLayer::prefetchPictures();
+      })) {
     printNoDisplayHint();
     return 2;
   }
