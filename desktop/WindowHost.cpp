@@ -384,7 +384,7 @@ void printNoDisplayHint() {
                "  build/release/desktop/perch --frames 120 --screenshot out.png\n");
 }
 
-int runWindow(const DesktopOptions& options) {
+int runWindow(const DesktopOptions& options, std::chrono::steady_clock::time_point started) {
   drawing::preferOneRasterizerThread();
   SdlWindow sdl;
   // The menu's pictures are decoded on threads of their own meanwhile.
@@ -433,13 +433,14 @@ int runWindow(const DesktopOptions& options) {
 
   const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const auto period = static_cast<Uint64>(kFrameSeconds / tick);
-  const Uint64 started = SDL_GetPerformanceCounter();
-  Uint64 last = started;
+  const Uint64 loopStarted = SDL_GetPerformanceCounter();
+  Uint64 last = loopStarted;
   // Frames start on a fixed schedule, so that waits rounded to whole
   // milliseconds still average 60 frames per second.
   Uint64 nextFrame = last + period;
   bool running = true;
   uint64_t frames = 0;  // drawn and shown
+  std::chrono::steady_clock::time_point shownFirst = started;
   double longestStep = 0.1;
   while (running && !director->hasEnded()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -462,6 +463,7 @@ int runWindow(const DesktopOptions& options) {
       // were decoded into, on threads of their own, stay with those threads'
       // heaps unless handed back.
       if (++frames == 1) {
+        shownFirst = std::chrono::steady_clock::now();
         malloc_trim(0);
         // Not worth holding up the first frame for.
         setWindowIcon(sdl.window);
@@ -490,13 +492,17 @@ int runWindow(const DesktopOptions& options) {
     }
   }
   roost::MainThreadQueue::current().setWakeHandler(nullptr);
-  const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) * tick;
+  const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - loopStarted) * tick;
   drawing::releaseScenesAndPictures();
   renderer.reset();
   if (seconds > 0 && (options.stats || options.verbose)) {
     std::printf("perch: %llu frames in %.1f s (%.1f per second)\n",
                 static_cast<unsigned long long>(frames), seconds,
                 static_cast<double>(frames) / seconds);
+    if (frames > 0) {
+      std::printf("perch: the first frame was shown %.1f ms after the program started\n",
+                  std::chrono::duration<double, std::milli>(shownFirst - started).count());
+    }
   }
   return 0;
 }

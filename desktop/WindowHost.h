@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -19,7 +20,7 @@ void printNoDisplayHint();
 // the game knows engine key events; minimising or hiding the window sends the
 // app to the background. Answers the exit status (2 when no window can be
 // opened).
-int runWindow(const DesktopOptions& options);
+int runWindow(const DesktopOptions& options, std::chrono::steady_clock::time_point started);
 
 struct WindowSize {
   int width;

@@ -71,5 +71,5 @@ int main(int argc, char** argv) {
     printNoDisplayHint();
     return 2;
   }
-  return runWindow(options);
+  return runWindow(options, started);
 }
