@@ -488,7 +488,7 @@ std::vector<Renderer::PixelRect> Renderer::mergedAreas(std::vector<PixelRect> ar
   // The changed areas are marked on a grid of tiles, and the marked tiles are
   // gathered into rectangles, row runs stacked while they line up: many small
   // changes close together become a few areas, each a pass over the draws.
-  constexpr int kTile = 32;
+  constexpr int kTile = 16;
   constexpr size_t kMaxAreas = 8;
   const int columns = (frameWidth_ + kTile - 1) / kTile;
   const int rows = (frameHeight_ + kTile - 1) / kTile;
