@@ -4,7 +4,8 @@
 #define EGL_NO_X11
 #define MESA_EGL_NO_X11_HEADERS
 #include <EGL/egl.h>
-#include <EGL/eglext.h>
+
+#include "engine/render/OffscreenContext.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ DriverWarmUp::DriverWarmUp() {
   if (!kSafeBesideAFork) return;
   // Only this object's fields cross threads, and only through the join.
   thread_ = std::thread([this] {
-    EGLDisplay display =
-        eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    EGLint major = 0;
-    EGLint minor = 0;
-    if (display != EGL_NO_DISPLAY && eglInitialize(display, &major, &minor) == EGL_TRUE) {
-      display_ = display;
-    }
+    display_ = roost::OffscreenContext::initialisedDisplay();
     eglReleaseThread();
   });
 }
@@ -47,6 +42,7 @@ DriverWarmUp::~DriverWarmUp() {
 
 void DriverWarmUp::finish() {
   if (thread_.joinable()) thread_.join();
+  // The window's program makes no offscreen context, so nothing else uses it.
   if (display_) eglTerminate(static_cast<EGLDisplay>(display_));
   display_ = nullptr;
 }

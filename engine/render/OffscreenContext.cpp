@@ -12,22 +12,18 @@
 
 namespace roost {
 
-namespace {
-
-EGLDisplay surfacelessDisplay() {
+void* OffscreenContext::initialisedDisplay() {
   EGLDisplay display =
       eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-  if (display == EGL_NO_DISPLAY) return EGL_NO_DISPLAY;
+  if (display == EGL_NO_DISPLAY) return nullptr;
   EGLint major = 0;
   EGLint minor = 0;
-  if (eglInitialize(display, &major, &minor) != EGL_TRUE) return EGL_NO_DISPLAY;
+  if (eglInitialize(display, &major, &minor) != EGL_TRUE) return nullptr;
   return display;
 }
 
-}  // namespace
-
 bool OffscreenContext::isDisplayAvailable() {
-  return surfacelessDisplay() != EGL_NO_DISPLAY;
+  return initialisedDisplay() != nullptr;
 }
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height) {
@@ -41,7 +37,7 @@ bool OffscreenContext::init(int width, int height) {
     logError("OffscreenContext: refused a frame of %d x %d", width, height);
     return false;
   }
-  EGLDisplay display = surfacelessDisplay();
+  EGLDisplay display = static_cast<EGLDisplay>(initialisedDisplay());
   if (display == EGL_NO_DISPLAY) {
     logError("OffscreenContext: no surfaceless EGL display (error 0x%04x)", eglGetError());
     return false;

@@ -19,6 +19,9 @@ class OffscreenContext {
   static std::unique_ptr<OffscreenContext> create(int width, int height);
   // Whether a surfaceless EGL display can be made and initialised at all.
   static bool isDisplayAvailable();
+  // That display, initialised (which loads the graphics driver), as an
+  // EGLDisplay; null when there is none. EGL keeps one per process.
+  static void* initialisedDisplay();
 
   ~OffscreenContext();
   OffscreenContext(const OffscreenContext&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/scene/TransitionFade.h"
 
+#include <vector>
+
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -15,21 +17,21 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene, Color3B col
 
 void TransitionFade::startTransition() {
   const float half = getDuration() / 2;
-  if (!getOutScene()) {
-    // The first scene: the screen shows nothing yet, which is the curtain
-    // already; fading it in over nothing would only make the player wait.
-    curtain_ = ColorLayer::create({color_.r, color_.g, color_.b, 255});
-    addChild(curtain_, 1);
-    swapScenes();
-    curtain_->runAction(
-        Sequence::create({FadeOut::create(half), CallFunc::create([this] { finish(); })}));
-    return;
-  }
-  curtain_ = ColorLayer::create({color_.r, color_.g, color_.b, 0});
+  // The first scene: the screen shows nothing yet, which is the curtain
+  // already; fading it in over nothing would only make the player wait.
+  const bool fromNothing = !getOutScene();
+  const unsigned char opacity = fromNothing ? 255 : 0;
+  curtain_ = ColorLayer::create({color_.r, color_.g, color_.b, opacity});
   addChild(curtain_, 1);
-  curtain_->runAction(
-      Sequence::create({FadeIn::create(half), CallFunc::create([this] { swapScenes(); }),
-                        FadeOut::create(half), CallFunc::create([this] { finish(); })}));
+  std::vector<FiniteTimeAction*> steps;
+  if (fromNothing) {
+    swapScenes();
+  } else {
+    steps = {FadeIn::create(half), CallFunc::create([this] { swapScenes(); })};
+  }
+  steps.push_back(FadeOut::create(half));
+  steps.push_back(CallFunc::create([this] { finish(); }));
+  curtain_->runAction(Sequence::create(steps));
 }
 
 }  // namespace roost
