@@ -56,7 +56,12 @@ void ResourceTest::SetUpTestSuite() {
   ParticleSystemCache::sharedInstance();
 }
 
+// The caches are the process's own: a suite that filled them empties them, so
+// that the next suite, whichever it is, finds them as a fresh process has
+// them and its tests' object counts start from the same place.
 void ResourceTest::TearDownTestSuite() {
+  roost::SpriteFrameCache::current().removeSpriteFrames();
+  roost::TextureCache::current().removeAllTextures();
   roost::FileSystem::current()->setSearchPaths(savedRoots());
 }
 
