@@ -164,21 +164,23 @@ void ScrollLayer::moveToPage(int page) {
 }
 
 void ScrollLayer::moveToPageEnded() {
-  if (previousScreen_ != currentScreen_ && delegate_) {
-    delegate_->scrollLayerScrolledToPageNumber(this, currentScreen_);
-  }
-  currentScreen_ = getPageNumberForPosition(getPosition());
-  previousScreen_ = currentScreen_;
+  settleOn(getPageNumberForPosition(getPosition()));
 }
 
 void ScrollLayer::selectPage(int page) {
   if (!isPageInRange(page, "selectPage")) return;
   stopPageMove();
   setPosition(getPositionForPageWithNumber(page));
-  // The page placed is the one a later move starts from: were the old page
-  // kept as the previous one, a move back to it would never be reported.
-  previousScreen_ = page;
+  settleOn(page);
+}
+
+void ScrollLayer::settleOn(int page) {
   currentScreen_ = page;
+  if (page == previousScreen_) return;
+  // Recorded before the delegate hears of it, so that a delegate which moves
+  // the layer again starts from a layer at rest on this page.
+  previousScreen_ = page;
+  if (delegate_) delegate_->scrollLayerScrolledToPageNumber(this, page);
 }
 
 void ScrollLayer::addPage(roost::Layer* page) {

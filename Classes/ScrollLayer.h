@@ -21,8 +21,11 @@ class Array;
 // cancelled, so a swipe that starts on a button never presses it.
 //
 // At most one page move runs at a time: a new one (or placing the layer at
-// once, or a finger that starts to swipe) stops the one under way, which
-// therefore never reports its page.
+// once, or a finger that starts to swipe) stops the one under way. However
+// the layer comes to rest — a move's end, placing it at once, a touch that is
+// cancelled — the delegate hears of the page once, and only when it is
+// another page than the one the layer last rested on; a move that is stopped
+// reports nothing of its own, whatever stops it settles the page instead.
 class ScrollLayer : public roost::Layer {
  public:
   static constexpr int kTouchPriority = -129;
@@ -84,8 +87,8 @@ class ScrollLayer : public roost::Layer {
   // Moves there in kPageMoveDuration; the current screen is `page` at once.
   // An out-of-range page is logged and ignored.
   void moveToPage(int page);
-  // Places the layer on the page at once, without telling the delegate; a
-  // later move away from it and back is reported as a move from this page.
+  // Places the layer on the page at once; the delegate hears of it at once
+  // when it is another page than the one the layer last rested on.
   void selectPage(int page);
   void addPage(roost::Layer* page);
   void addPage(roost::Layer* page, int index);
@@ -112,6 +115,9 @@ class ScrollLayer : public roost::Layer {
   enum class ScrollState { Idle, Sliding };
 
   void moveToPageEnded();
+  // The layer rests on `page`: it becomes the current one and, when it is not
+  // the page last rested on, the delegate is told.
+  void settleOn(int page);
   bool isPageInRange(int page, const char* operation) const;
   void stopPageMove();
   void claimTouch(roost::Touch* touch);
@@ -127,6 +133,7 @@ class ScrollLayer : public roost::Layer {
   roost::Color4B selectedColor_{255, 255, 255, 255};
   roost::Color4B normalColor_{150, 150, 150, 255};
   int currentScreen_ = 0;
+  // The page the layer last came to rest on, the one the delegate knows.
   int previousScreen_ = 0;
   float pagesWidthOffset_ = 0;
   roost::Array* pages_ = nullptr;         // retained

@@ -2,8 +2,10 @@
 
 class ScrollLayer;
 
-// Told when a scroll layer starts to follow a finger and when a page move has
-// brought it to another page. Both do nothing unless overridden.
+// Told when a scroll layer starts to follow a finger and when it has come to
+// rest on another page than the one it last rested on, by whatever way (a page
+// move, a swipe, a touch cancelled, placing it at once). Both do nothing
+// unless overridden.
 class ScrollLayerDelegate {
  public:
   virtual ~ScrollLayerDelegate() = default;

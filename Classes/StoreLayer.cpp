@@ -110,9 +110,11 @@ void StoreLayer::initCards() {
   scrollLayer_ = ScrollLayer::create(pages, kPagesWidthOffset);
   if (!scrollLayer_) return;
   scrollLayer_->setPagesIndicatorPosition({400, 110});
-  scrollLayer_->setDelegate(this);
   addChild(scrollLayer_);
+  // Placed before the store listens: the page it opens on is the stored one,
+  // no turn to store, and the buy bar is not built yet.
   scrollLayer_->selectPage(selectedItemIndex());
+  scrollLayer_->setDelegate(this);
 }
 
 roost::Layer* StoreLayer::layerForItem(const std::string& key) {

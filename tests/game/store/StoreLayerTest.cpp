@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -434,6 +435,59 @@ TEST_F(StoreTest, ADoubleTapOnAnArrowEndsOnOnePageThatTheBarPricesAndTheBuyTakes
   host.advanceTime(kPressTime);
   EXPECT_EQ(globals::inventory()->amountForItem("stop-watch"), 5);
   EXPECT_EQ(globals::inventory()->amountForItem("omni-egg"), 2);
+}
+
+TEST_F(StoreTest, HoweverAFingerEndsAnArrowsTurnTheBarPricesAndTheStoreKeepsTheCardShown) {
+  // Three units: 13.5 for the stop watch, 18.9 for the cut tail, 16.2 for the omni egg.
+  const char* const costs[] = {"13.5", "18.9", "16.2"};
+  const roost::Vec2 kOnTheCard(400, 260);
+  const auto dragBy = [this, kOnTheCard](float travel) {
+    host.touchDown(1, kOnTheCard);
+    for (float moved = 10; moved <= std::fabs(travel); moved += 10) {
+      host.touchMove(1, {kOnTheCard.x + std::copysign(moved, travel), kOnTheCard.y});
+    }
+    return roost::Vec2(kOnTheCard.x + travel, kOnTheCard.y);
+  };
+  const struct {
+    const char* how;
+    std::function<void()> finger;
+    int page;
+  } cases[] = {
+      {"a swipe, lifted", [&] { host.touchUp(1, dragBy(-40)); }, 2},
+      {"a swipe, cancelled", [&] { host.touchCancel(1, dragBy(-40)); }, 2},
+      {"a long swipe on, cancelled", [&] { host.touchCancel(1, dragBy(-150)); }, 2},
+      {"a touch cancelled before it swipes", [&] { host.touchCancel(1, dragBy(0)); }, 2},
+      {"a swipe back, lifted", [&] { host.touchUp(1, dragBy(130)); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    roost::IntegerStore::current()->setIntegerForKey(StoreLayer::kSelectedItemIndexKey, 1);
+    setMoney(100);
+    ASSERT_NE(openStore(), nullptr);
+    clearEffects();
+    tap(kRightArrow);
+    host.advanceTime(0.1f);  // the turn is under way
+    c.finger();
+    host.advanceTime(kSettleTime);
+
+    const int shown = shownPage(store);
+    EXPECT_EQ(shown, c.page);
+    EXPECT_EQ(store->getScrollLayer()->getCurrentScreen(), shown);
+    EXPECT_EQ(storedPage(), shown);
+    EXPECT_EQ(store->getCostLabel()->getString(), costs[shown]);
+    const auto effects = effectsPlayed();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "PAGE_FLIP"), shown == 1 ? 0 : 1);
+
+    const std::string item = StoreLayer::itemKeys()[static_cast<size_t>(shown)];
+    const int owned = globals::inventory()->amountForItem(item);
+    tap(kBuyButton);
+    host.advanceTime(kPressTime);
+    EXPECT_EQ(globals::inventory()->amountForItem(item), owned + 3) << "the card shown is bought";
+    EXPECT_EQ(StoreLayer::moneyText(globals::inventory()->getMoney()),
+              StoreLayer::moneyText(100 - std::stof(costs[shown])))
+        << "at the price the bar showed";
+    host.pressBack();
+  }
 }
 
 TEST_F(StoreTest, ThePageLastTurnedToOpensAgainAlsoAfterARestart) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,7 @@ TEST_F(ScrollLayerTest, APageOutOfBoundsIsLoggedAndChangesNothing) {
     EXPECT_EQ(layer->getCurrentScreen(), 1);
     EXPECT_EQ(layer->getPosition(), Vec2(-kPitch, 0));
   }
-  EXPECT_TRUE(recorder.events.empty());
+  EXPECT_EQ(recorder.events, std::vector<std::string>{"page 1"}) << "the placement within bounds";
 }
 
 TEST_F(ScrollLayerTest, ATouchStaysWithTheButtonUntilItTravelsThirtyPoints) {
@@ -222,7 +223,8 @@ TEST_F(ScrollLayerTest, ACancelledTouchSnapsBackAtOnceAndFreesTheLayerForTheNext
   EXPECT_EQ(layer->getPosition(), Vec2(-kPitch, 0)) << "without a move";
   EXPECT_EQ(layer->numberOfRunningActions(), 0u);
   EXPECT_EQ(layer->getCurrentScreen(), 1);
-  EXPECT_EQ(recorder.events, std::vector<std::string>{"started"});
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"page 1", "started"}))
+      << "back on the page it was placed on, nothing new to report";
   swipe(-150);
   host.advanceTime(kSettle);
   EXPECT_EQ(layer->getCurrentScreen(), 2) << "the next touch is taken";
@@ -275,7 +277,7 @@ TEST_F(ScrollLayerTest, TheDelegateHearsOfTheSwipeAndOfANewPageOnly) {
   layer->selectPage(2);
   layer->moveToPage(1);
   host.advanceTime(kSettle);
-  EXPECT_EQ(recorder.events, std::vector<std::string>{"page 1"});
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"page 2", "page 1"}));
 }
 
 TEST_F(ScrollLayerTest, ANewMoveStopsTheOneUnderWay) {
@@ -318,6 +320,64 @@ TEST_F(ScrollLayerTest, AFingerThatSwipesDuringAPageMoveTakesTheLayerOver) {
   EXPECT_EQ(layer->getPosition(), Vec2(-kPitch, 0));
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"started", "page 1"}))
       << "the page the arrow turned to is reported once the finger lets go";
+}
+
+TEST_F(ScrollLayerTest, EveryWayOfComingToRestReportsANewPageOnceAndTheSamePageNever) {
+  // From page 1, with or without an arrow's move to page 2 under way (four
+  // frames in) when the layer is acted on.
+  const Vec2 at(400, 300);
+  const auto fingerBy = [&](float travel) {
+    drag(at, travel, false);
+    return Vec2(at.x + travel, at.y);
+  };
+  const auto lift = [&](float travel) { host.touchUp(1, fingerBy(travel)); };
+  const auto cancel = [&](float travel) { host.touchCancel(1, fingerBy(travel)); };
+  const struct {
+    const char* how;
+    bool underWay;
+    std::function<void(ScrollLayer*)> act;
+    int page;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"a move", false, [](ScrollLayer* l) { l->moveToPage(2); }, 2, {"page 2"}},
+      {"a move to its own page", false, [](ScrollLayer* l) { l->moveToPage(1); }, 1, {}},
+      {"a swipe", false, [&](ScrollLayer*) { lift(-150); }, 2, {"started", "page 2"}},
+      {"a swipe that snaps back", false, [&](ScrollLayer*) { lift(-90); }, 1, {"started"}},
+      {"a swipe cancelled", false, [&](ScrollLayer*) { cancel(-150); }, 1, {"started"}},
+      {"placed at once", false, [](ScrollLayer* l) { l->selectPage(2); }, 2, {"page 2"}},
+      {"placed on its own page", false, [](ScrollLayer* l) { l->selectPage(1); }, 1, {}},
+      {"stopped by another move", true, [](ScrollLayer* l) { l->moveToPage(0); }, 0, {"page 0"}},
+      {"stopped by placing", true, [](ScrollLayer* l) { l->selectPage(0); }, 0, {"page 0"}},
+      {"placed back where it started", true, [](ScrollLayer* l) { l->selectPage(1); }, 1, {}},
+      {"tapped on", true, [&](ScrollLayer*) { lift(0); }, 2, {"page 2"}},
+      {"touched, the touch cancelled", true, [&](ScrollLayer*) { cancel(0); }, 2, {"page 2"}},
+      {"swiped, lifted", true, [&](ScrollLayer*) { lift(-40); }, 2, {"started", "page 2"}},
+      {"swiped, cancelled", true, [&](ScrollLayer*) { cancel(-40); }, 2, {"started", "page 2"}},
+      {"swiped back to where it started", true, [&](ScrollLayer*) { lift(130); }, 1, {"started"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    ScrollLayer* layer = makeLayer();
+    layer->selectPage(1);
+    recorder.events.clear();
+    if (c.underWay) {
+      layer->moveToPage(2);
+      host.advanceFrames(4);
+    }
+    c.act(layer);
+    host.advanceTime(kSettle);
+    EXPECT_EQ(layer->getCurrentScreen(), c.page);
+    EXPECT_EQ(layer->getPosition(), layer->getPositionForPageWithNumber(c.page));
+    EXPECT_EQ(recorder.events, c.events);
+    // Once at rest, standing still or being put on the same page again adds nothing.
+    recorder.events.clear();
+    host.advanceTime(kSettle);
+    layer->selectPage(c.page);
+    layer->moveToPage(c.page);
+    host.advanceTime(kSettle);
+    EXPECT_TRUE(recorder.events.empty());
+    layer->removeFromParentAndCleanup(true);
+  }
 }
 
 TEST_F(ScrollLayerTest, AddingAndRemovingPagesLaysThemOutAgain) {
