@@ -462,10 +462,12 @@ void GameLayer::onEnter() {
 }
 
 void GameLayer::scorerWillBeginScoring(GOScorer* /*scorer*/) {
+  ++movesBeingScored_;
   enableClock(false);
 }
 
 void GameLayer::scorerDidFinishScoring(GOScorer* /*scorer*/) {
+  if (movesBeingScored_ > 0) --movesBeingScored_;
   clock_->reset();
   // The next path may already be under the finger (touches stay on while
   // scoring); its cells are the string's room, not taken.
@@ -585,8 +587,13 @@ void GameLayer::load() {
 
 void GameLayer::save() {
   Score* score = Score::create(scorer_->getScore()->getValue() + scorer_->getPendingPoints());
-  globals::gameState()->save(board_->getColorMatrix(), savedColorArray(), clock_->getClock(),
-                             score);
+  globals::gameState()->save(board_->getColorMatrix(), savedColorArray(), savedClock(), score);
+}
+
+Clock* GameLayer::savedClock() const {
+  Clock* clock = Clock::create(clock_->getClock());
+  if (movesBeingScored_ > 0) clock->setElapse(0);
+  return clock;
 }
 
 Arrayi* GameLayer::savedColorArray() const {

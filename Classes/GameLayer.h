@@ -14,6 +14,7 @@
 
 class Arrayi;
 class BladeLayer;
+class Clock;
 class EliminationMode;
 class GOBoard;
 class GOButton;
@@ -162,7 +163,9 @@ class GameLayer : public roost::Layer,
   void load() override;
   // Writes the board, the string (birds past its current size as -1), the
   // clock and the score with the points still flying to it as the current
-  // mode's saved round.
+  // mode's saved round. While a laid move is being scored the round is saved
+  // as that move leaves it: its points counted and the next move's full time,
+  // since a round left before the end of the scoring never hears of it.
   void save() override;
 
   // A half-drawn path comes off the board; clock and touches stop; the round
@@ -212,6 +215,8 @@ class GameLayer : public roost::Layer,
   void restartMoveClock();
   // The string's colours as saved: -1 from its current size on.
   Arrayi* savedColorArray() const;
+  // A copy of the clock, with nothing elapsed while a move is being scored.
+  Clock* savedClock() const;
   // The saved colours into the string: its size is the number of leading
   // colours that are not -1.
   void loadColorArray(const Arrayi* colors);
@@ -246,6 +251,8 @@ class GameLayer : public roost::Layer,
   GOButton* pauseButton_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;
+  // Laid moves whose scoring has begun and not ended; each end resets the clock.
+  int movesBeingScored_ = 0;
   GOReminder* reminder_ = nullptr;
   GOButton* storeButton_ = nullptr;
   BladeLayer* bladeLayer_ = nullptr;

@@ -90,6 +90,9 @@ class SavedRoundTest : public FlowTest {
   }
   void goHomeAndResume() {
     pressOnPauseLayer(&PauseLayer::getHomeButton);
+    resumeFromMenu();
+  }
+  void resumeFromMenu() {
     ASSERT_NE(menu(), nullptr);
     ASSERT_TRUE(menu()->getResumeButton()->isEnabled());
     tap(menu()->getResumeButton());
@@ -97,6 +100,19 @@ class SavedRoundTest : public FlowTest {
     settle();
     ASSERT_NE(round(), nullptr);
   }
+  // The program ends where it stands, in the background (as the phone's
+  // system ends an app there, or the desktop window closes), and starts again
+  // on the same files.
+  void endInTheBackgroundAndStartAgain() {
+    host.enterBackground();
+    roost::Director::current()->end();
+    host.advanceFrames(1);
+    layer = nullptr;
+    app.reset();
+    globals::resetForTests();
+    launch();
+  }
+  float elapse() { return round()->getClock()->getClock()->getElapse(); }
 };
 
 TEST_F(SavedRoundTest, PausingWritesTheRoundAndResumeFromTheMenuShowsItAgain) {
@@ -252,6 +268,32 @@ TEST_F(SavedRoundTest, PointsStillFlyingWhenTheRoundPausesAreSavedOnce) {
   EXPECT_FLOAT_EQ(round()->getScorer()->getScore()->getValue(), 6);
   goHomeAndResume();
   EXPECT_FLOAT_EQ(round()->getScorer()->getScore()->getValue(), 6);
+}
+
+// The round saved while a move is scored stands as the move leaves it: left
+// before the last label lands, it resumes with the move's points and the next
+// move's full time, not with what the laid move had left.
+TEST_F(SavedRoundTest, ARoundLeftWhileItsMoveIsScoredResumesWithTheNextMovesFullTime) {
+  launch();
+  playFromMenu();
+  setBoard(kTwoOrange);
+  setString("oooo");
+  advance(10);
+  ASSERT_FLOAT_EQ(elapse(), 10);
+  slide(kSixInARow);
+  host.enterBackground();
+  ASSERT_NE(overlay<PauseLayer>(), nullptr);
+  EXPECT_FLOAT_EQ(savedFromFile()->getClock()->getElapse(), 0);
+  EXPECT_FLOAT_EQ(savedFromFile()->getScore()->getValue(), 6);
+  EXPECT_FLOAT_EQ(elapse(), 10) << "saving leaves the running round's clock alone";
+
+  endInTheBackgroundAndStartAgain();
+  resumeFromMenu();
+  EXPECT_FLOAT_EQ(elapse(), 0);
+  EXPECT_FLOAT_EQ(round()->getScorer()->getScore()->getValue(), 6);
+  advance(1.05f + 6);  // the banner, then six seconds of the next move
+  EXPECT_EQ(overlayCount<GORoundOver>(), 0);
+  EXPECT_NEAR(elapse(), 6, 0.05f);
 }
 
 // The end of a move under the pause layer gives the next move its full time
