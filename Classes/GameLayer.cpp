@@ -233,6 +233,13 @@ bool GameLayer::isDrawingByKeys() const {
   return keyDrawing_ && slidingPath_ && !slidingPath_->getPath()->empty();
 }
 
+void GameLayer::cancelDrawingByKeys() {
+  if (isDrawingByKeys()) slidingPath_->cancelSliding();
+  // Also after the path went another way (laid, or taken off by a pause):
+  // a finger's path that follows is no path of the keys.
+  keyDrawing_ = false;
+}
+
 void GameLayer::keyPressed(const roost::KeyEvent& key) {
   using roost::KeyCode;
   if (key.isCharacter('p')) {
@@ -347,8 +354,7 @@ void GameLayer::takeBackByKeys() {
   if (!isDrawingByKeys()) return;
   ObjectArray* path = slidingPath_->getPath();
   if (path->count() < 2) {
-    slidingPath_->cancelSliding();
-    keyDrawing_ = false;
+    cancelDrawingByKeys();
     showCursor();
     return;
   }
@@ -450,6 +456,7 @@ void GameLayer::touchCancelled(roost::Touch* touch) {
 
 void GameLayer::touchInputDidStop() {
   if (drawingTouch_) touchCancelled(drawingTouch_.get());
+  cancelDrawingByKeys();
 }
 
 void GameLayer::onEnter() {

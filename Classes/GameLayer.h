@@ -150,6 +150,11 @@ class GameLayer : public roost::Layer,
   int getCursorY() const { return cursorY_; }
   // A path is under way that the keys draw.
   bool isDrawingByKeys() const;
+  // The keys' path, if one is under way, comes off the board as a cancelled
+  // finger's does, and the next Space or Enter starts afresh. Whatever stops
+  // the input that draws it (a pause, a cut tail or omni egg starting) calls
+  // this, here or in a layer over this one that plays the board by keys.
+  void cancelDrawingByKeys();
 
   // The stop watch takes over the clock's pauses while it works; the cut tail
   // and the omni egg stop the clock and every touch for their run, and the
@@ -191,7 +196,7 @@ class GameLayer : public roost::Layer,
   void touchMoved(roost::Touch* touch) override;
   void touchEnded(roost::Touch* touch) override;
   void touchCancelled(roost::Touch* touch) override;
-  // Touches off with a finger still drawing: its path is cancelled.
+  // Touches off with a path under way, a finger's or the keys': it is cancelled.
   void touchInputDidStop() override;
 
   // Shows the ready-go banner the first time the layer is entered.
