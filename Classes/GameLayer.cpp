@@ -63,6 +63,11 @@ constexpr int kCentreCell = 3;
 constexpr float kTipWrapChinese = 6;
 constexpr float kTipWrapLatin = 7;
 
+// The items that hold the clock and every touch for their whole run.
+bool isStringItem(const GOItem* item) {
+  return dynamic_cast<const GOItemCutTail*>(item) || dynamic_cast<const GOItemOmniEgg*>(item);
+}
+
 }  // namespace
 
 GameLayer::GameLayer() : touchDispatcher_(&roost::Director::current()->getTouchDispatcher()) {}
@@ -196,8 +201,7 @@ bool GameLayer::addButtons() {
         store->setDelegate(this);
       } else {
         // Without a store the round simply goes on.
-        enableClock(true);
-        enableTouch(true);
+        restartInput();
       }
     });
   });
@@ -484,7 +488,8 @@ void GameLayer::scorerDidFinishScoring(GOScorer* /*scorer*/) {
 
 void GameLayer::restartMoveClock() {
   if (!paused_) {
-    enableClock(true);
+    // The item's end starts it.
+    if (!stringItemWorking_) enableClock(true);
     return;
   }
   // Under an overlay: the saved round must show what resuming it will, and a
@@ -495,7 +500,8 @@ void GameLayer::restartMoveClock() {
 void GameLayer::itemWillStart(GOItem* item) {
   if (auto* stopWatch = dynamic_cast<GOItemStopWatch*>(item)) {
     workingStopWatch_ = stopWatch;
-  } else if (dynamic_cast<GOItemCutTail*>(item) || dynamic_cast<GOItemOmniEgg*>(item)) {
+  } else if (isStringItem(item)) {
+    stringItemWorking_ = true;
     enableClock(false);
     enableTouch(false);
   }
@@ -504,15 +510,20 @@ void GameLayer::itemWillStart(GOItem* item) {
 void GameLayer::itemDidFinish(GOItem* item) {
   if (dynamic_cast<GOItemStopWatch*>(item)) {
     workingStopWatch_ = nullptr;
-  } else if (dynamic_cast<GOItemCutTail*>(item) || dynamic_cast<GOItemOmniEgg*>(item)) {
+  } else if (isStringItem(item)) {
+    stringItemWorking_ = false;
     clock_->reset();
     if (paused_) {
       restartMoveClock();
       return;
     }
-    enableClock(true);
-    enableTouch(true);
+    restartInput();
   }
+}
+
+void GameLayer::restartInput() {
+  enableClock(true);
+  enableTouch(true);
 }
 
 void GameLayer::clockDidRemind(GOClock* /*clock*/) {
@@ -571,8 +582,7 @@ void GameLayer::pause() {
 
 void GameLayer::resume() {
   if (!paused_) return;
-  enableClock(true);
-  enableTouch(true);
+  if (!stringItemWorking_) restartInput();
   itemBar_->updateUI();
   paused_ = false;
 }

@@ -45,7 +45,9 @@ class TouchDispatcher;
 //
 // While the layer is paused nothing switches its clock or touches back on but
 // resume(): a move's scoring or an item that ends under an overlay gives the
-// next move its full time and leaves both off.
+// next move its full time and leaves both off. While a cut tail or an omni egg
+// works, nothing but its end switches them on: neither resume() nor the end
+// of a move's scoring.
 //
 // Board, string, sliding path and elimination rule are retained fields; the
 // scorer, the clock, the reminder, the item bar, the buttons and the finger
@@ -173,7 +175,9 @@ class GameLayer : public roost::Layer,
   // A half-drawn path comes off the board; clock and touches stop; the round
   // is saved. Twice is once.
   void pause() override;
-  // Clock and touches on again, the item bar's amounts afresh; nothing unless paused.
+  // Clock and touches on again (unless a cut tail or an omni egg is still at
+  // work: its end does that), the item bar's amounts afresh; nothing unless
+  // paused.
   void resume() override;
 
   // Touches of this layer, the back key, the finger trail and the buttons together.
@@ -212,9 +216,12 @@ class GameLayer : public roost::Layer,
   bool addItemBar();
   bool addButtons();
   // The end of a move or of a string item: the next move gets its full time.
-  // A running layer starts its clock; a paused one keeps clock and touches
-  // off and writes the saved round again, which the end has changed.
+  // A running layer starts its clock, unless a string item holds it; a paused
+  // one keeps clock and touches off and writes the saved round again, which
+  // the end has changed.
   void restartMoveClock();
+  // Clock and touches back on after a pause or a string item.
+  void restartInput();
   // The string's colours as saved: -1 from its current size on.
   Arrayi* savedColorArray() const;
   // The saved colours into the string: its size is the number of leading
@@ -248,6 +255,8 @@ class GameLayer : public roost::Layer,
   GOScorer* scorer_ = nullptr;
   GOItemBar* itemBar_ = nullptr;
   GOItemStopWatch* workingStopWatch_ = nullptr;
+  // A cut tail or an omni egg is at work: clock and touches stay off.
+  bool stringItemWorking_ = false;
   GOButton* pauseButton_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;

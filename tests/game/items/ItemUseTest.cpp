@@ -55,8 +55,9 @@ std::string finished(const char* key) {
 class ItemUseTest : public ItemsTest, public ::testing::WithParamInterface<UseCase> {};
 using StringItemUseTest = ItemUseTest;
 
-// A round paused and resumed while an item works refreshes the bar and
-// switches every touch back on; the item in use must still take no tap.
+// A round paused and resumed while an item works refreshes the bar, and with
+// the stop watch switches every touch back on (a string item's own end does
+// that); the item in use must still take no tap, whoever turns the bar on.
 TEST_P(ItemUseTest, AnItemInUseTakesNoSecondTapWhenTheRoundIsResumedMidEffect) {
   const UseCase& c = GetParam();
   startRoundWithBar();
