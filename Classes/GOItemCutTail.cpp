@@ -48,6 +48,8 @@ void GOItemCutTail::updateEnabled() {
 
 void GOItemCutTail::itemCallback() {
   if (!beginStringUse()) return;
+  // The copy takes the colour of this string's tail.
+  takeAim();
   getNormalImage()->setVisible(false);
   GOString* string = getString();
   const int tail = string->getSize() - 1;
@@ -56,10 +58,21 @@ void GOItemCutTail::itemCallback() {
       roost::TintTo::create(getActiveDuration(), COLOR3B(color)), [this] { flyToTail(); }));
 }
 
-void GOItemCutTail::flyToTail() {
-  // Only a string changed behind the item's back can have lost its tail already.
+bool GOItemCutTail::isTailStillThere() const {
+  // Only a string changed behind the item's back fails this.
   if (!canCutTail()) {
     roost::logWarning("GOItemCutTail: the string has only one bird left; nothing cut");
+    return false;
+  }
+  if (!isStringAimedAt()) {
+    roost::logWarning("GOItemCutTail: the string changed under the cut; nothing cut");
+    return false;
+  }
+  return true;
+}
+
+void GOItemCutTail::flyToTail() {
+  if (!isTailStillThere()) {
     finish(false);
     return;
   }
@@ -80,13 +93,10 @@ void GOItemCutTail::fadeTail(GOBird* tail) {
 void GOItemCutTail::cutTail(GOBird* tail) {
   // The bird flown onto is still the tail unless the string changed meanwhile;
   // a bird that stays in the string must stay on show.
-  GOString* string = getString();
-  const bool cut = canCutTail() && string->birdAtIndex(string->getSize() - 1) == tail;
+  const bool cut = isTailStillThere();
   if (cut) {
-    string->setSize(string->getSize() - 1);
+    getString()->setSize(getString()->getSize() - 1);
     tail->getSprite()->setVisible(false);
-  } else {
-    roost::logWarning("GOItemCutTail: the string changed under the cut; nothing cut");
   }
   tail->getSprite()->setOpacity(255);
   roost::Sprite* copy = getSprite();

@@ -26,6 +26,8 @@ class GOItemCutTail : public GOStringItem {
   void itemCallback() override;
 
  private:
+  // The string is the one tapped on and still has a tail to cut; else a line is logged.
+  bool isTailStillThere() const;
   void flyToTail();
   void fadeTail(GOBird* tail);
   void cutTail(GOBird* tail);

@@ -12,6 +12,8 @@ namespace {
 
 // Over the button's images: the egg shows on top of the picture.
 constexpr int kEggZOrder = 0;
+// The egg's end when it turns no bird.
+constexpr int kNoBird = -1;
 
 }  // namespace
 
@@ -50,21 +52,32 @@ void GOItemOmniEgg::itemCallback() {
 }
 
 void GOItemOmniEgg::flyToBird() {
+  // The egg aims once it has faded in, at the string as it is then.
   const int index = nonOmniColorIndex();
   const GOBird* bird = index < getString()->getSize() ? getString()->birdAtIndex(index) : nullptr;
   if (!bird) {
     // Only a string changed behind the item's back gets here.
     roost::logWarning("GOItemOmniEgg: no bird left to turn omni");
+    finish(kNoBird);
+    return;
+  }
+  takeAim();
+  getSprite()->runAction(util::actionWithCompletion(flightOnto(bird, kFlightDuration),
+                                                    [this, index] { land(index); }));
+}
+
+void GOItemOmniEgg::land(int index) {
+  if (isStringAimedAt()) {
     finish(index);
     return;
   }
-  getSprite()->runAction(util::actionWithCompletion(flightOnto(bird, kFlightDuration),
-                                                    [this, index] { finish(index); }));
+  roost::logWarning("GOItemOmniEgg: the string changed under the egg; nothing turned");
+  finish(kNoBird);
 }
 
 void GOItemOmniEgg::finish(int index) {
   GOString* string = getString();
-  const bool turned = index < string->getSize();
+  const bool turned = index != kNoBird;
   if (turned) string->setColor(COLOR_OMNI, index, true);
   string->selectIndex(0, true);
   roost::Sprite* egg = getSprite();

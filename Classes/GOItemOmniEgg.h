@@ -27,5 +27,8 @@ class GOItemOmniEgg : public GOStringItem {
 
  private:
   void flyToBird();
+  // The egg is on bird `index` of the string aimed at, unless that string has changed.
+  void land(int index);
+  // Bird `index` turns omni, unless it is none (-1).
   void finish(int index);
 };

@@ -92,6 +92,7 @@ void GOString::setColorArray(Arrayi* colorArray) {
     return;
   }
   roost::assignRetained(colorArray_, colorArray);
+  ++dealCount_;
   for (int i = 0; i < length(); ++i) {
     if (GOBird* bird = birdAt(i)) bird->setColor(colorArray_->valueAt(i), false);
   }
@@ -107,6 +108,7 @@ int GOString::randomColor() {
 
 void GOString::resetColors() {
   size_ = length();
+  ++dealCount_;
   for (int i = 0; i < size_; ++i) setColor(randomColor(), i);
   // Copied: a delegate may add or remove delegates while it is told.
   const std::vector<GOStringDelegate*> delegates = delegates_;

@@ -71,6 +71,11 @@ class GOString : public roost::Node {
   void removeDelegate(GOStringDelegate* delegate);
   void removeAllDelegates();
 
+  // How many times the string has had all its colours anew (deals and whole
+  // colour arrays). A new string reuses the same birds, so this is what tells
+  // it from the one before.
+  unsigned getDealCount() const { return dealCount_; }
+
   float getCellSize() const { return cellSize_; }
   float getOmniProbability() const { return omniProbability_; }
 
@@ -88,4 +93,5 @@ class GOString : public roost::Node {
   float cellSize_ = 0;
   float omniProbability_ = kOmniProbability;
   std::vector<GOStringDelegate*> delegates_;  // not retained
+  unsigned dealCount_ = 0;
 };

@@ -63,3 +63,12 @@ roost::FiniteTimeAction* GOStringItem::flightOnto(const GOBird* bird, float dura
   return util::actionWithPartner(roost::MoveTo::create(duration, target->getPosition() - origin),
                                  roost::ScaleTo::create(duration, target->getScale()));
 }
+
+void GOStringItem::takeAim() {
+  aimedDeal_ = string_ ? string_->getDealCount() : 0;
+  aimedSize_ = string_ ? string_->getSize() : 0;
+}
+
+bool GOStringItem::isStringAimedAt() const {
+  return string_ && string_->getDealCount() == aimedDeal_ && string_->getSize() == aimedSize_;
+}

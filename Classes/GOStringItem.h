@@ -18,8 +18,10 @@ class Sprite;
 //
 // These items have the round's clock and touches stopped for their whole run
 // (by their delegate, told first). Switching the play layer's touches off also
-// takes off a path that another finger was still drawing, before the string
-// changes under it.
+// takes off a path that another finger or the keys were still drawing, before
+// the string changes under it. Should the string change all the same once an
+// item has taken aim at it (dealt afresh, resized), the item leaves it as it
+// is, logs a line and charges nothing.
 class GOStringItem : public GOItem, public GOStringDelegate {
  public:
   ~GOStringItem() override;
@@ -50,6 +52,11 @@ class GOStringItem : public GOItem, public GOStringDelegate {
   bool beginStringUse();
   // Over `duration`, the sprite onto the bird, taking the scale of the bird's sprite.
   roost::FiniteTimeAction* flightOnto(const GOBird* bird, float duration) const;
+  // The string the effect takes aim at: its deal and its size as they are now.
+  void takeAim();
+  // The string is still the one aimed at: not dealt afresh nor resized since.
+  // Its birds cannot tell, since a new string reuses them.
+  bool isStringAimedAt() const;
   // The tap handler of the concrete item.
   virtual void itemCallback() = 0;
 
@@ -57,4 +64,6 @@ class GOStringItem : public GOItem, public GOStringDelegate {
   GOString* string_ = nullptr;  // retained
   roost::Sprite* sprite_ = nullptr;
   roost::Vec2 spritePosition_;
+  unsigned aimedDeal_ = 0;
+  int aimedSize_ = 0;
 };

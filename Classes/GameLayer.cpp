@@ -63,6 +63,11 @@ constexpr int kCentreCell = 3;
 constexpr float kTipWrapChinese = 6;
 constexpr float kTipWrapLatin = 7;
 
+// The items that hold the clock and every touch for their whole run.
+bool isStringItem(const GOItem* item) {
+  return dynamic_cast<const GOItemCutTail*>(item) || dynamic_cast<const GOItemOmniEgg*>(item);
+}
+
 }  // namespace
 
 GameLayer::GameLayer() : touchDispatcher_(&roost::Director::current()->getTouchDispatcher()) {}
@@ -196,8 +201,7 @@ bool GameLayer::addButtons() {
         store->setDelegate(this);
       } else {
         // Without a store the round simply goes on.
-        enableClock(true);
-        enableTouch(true);
+        restartInput();
       }
     });
   });
@@ -231,6 +235,13 @@ void GameLayer::keyBackClicked() {
 bool GameLayer::isDrawingByKeys() const {
   // Whatever empties the path (a pause, a string item, laying it) ends it.
   return keyDrawing_ && slidingPath_ && !slidingPath_->getPath()->empty();
+}
+
+void GameLayer::cancelDrawingByKeys() {
+  if (isDrawingByKeys()) slidingPath_->cancelSliding();
+  // Also after the path went another way (laid, or taken off by a pause):
+  // a finger's path that follows is no path of the keys.
+  keyDrawing_ = false;
 }
 
 void GameLayer::keyPressed(const roost::KeyEvent& key) {
@@ -347,8 +358,7 @@ void GameLayer::takeBackByKeys() {
   if (!isDrawingByKeys()) return;
   ObjectArray* path = slidingPath_->getPath();
   if (path->count() < 2) {
-    slidingPath_->cancelSliding();
-    keyDrawing_ = false;
+    cancelDrawingByKeys();
     showCursor();
     return;
   }
@@ -450,6 +460,7 @@ void GameLayer::touchCancelled(roost::Touch* touch) {
 
 void GameLayer::touchInputDidStop() {
   if (drawingTouch_) touchCancelled(drawingTouch_.get());
+  cancelDrawingByKeys();
 }
 
 void GameLayer::onEnter() {
@@ -479,7 +490,8 @@ void GameLayer::scorerDidFinishScoring(GOScorer* /*scorer*/) {
 
 void GameLayer::restartMoveClock() {
   if (!paused_) {
-    enableClock(true);
+    // The item's end starts it.
+    if (!stringItemWorking_) enableClock(true);
     return;
   }
   // Under an overlay: the saved round must show what resuming it will, and a
@@ -490,7 +502,8 @@ void GameLayer::restartMoveClock() {
 void GameLayer::itemWillStart(GOItem* item) {
   if (auto* stopWatch = dynamic_cast<GOItemStopWatch*>(item)) {
     workingStopWatch_ = stopWatch;
-  } else if (dynamic_cast<GOItemCutTail*>(item) || dynamic_cast<GOItemOmniEgg*>(item)) {
+  } else if (isStringItem(item)) {
+    stringItemWorking_ = true;
     enableClock(false);
     enableTouch(false);
   }
@@ -499,15 +512,20 @@ void GameLayer::itemWillStart(GOItem* item) {
 void GameLayer::itemDidFinish(GOItem* item) {
   if (dynamic_cast<GOItemStopWatch*>(item)) {
     workingStopWatch_ = nullptr;
-  } else if (dynamic_cast<GOItemCutTail*>(item) || dynamic_cast<GOItemOmniEgg*>(item)) {
+  } else if (isStringItem(item)) {
+    stringItemWorking_ = false;
     clock_->reset();
     if (paused_) {
       restartMoveClock();
       return;
     }
-    enableClock(true);
-    enableTouch(true);
+    restartInput();
   }
+}
+
+void GameLayer::restartInput() {
+  enableClock(true);
+  enableTouch(true);
 }
 
 void GameLayer::clockDidRemind(GOClock* /*clock*/) {
@@ -566,8 +584,7 @@ void GameLayer::pause() {
 
 void GameLayer::resume() {
   if (!paused_) return;
-  enableClock(true);
-  enableTouch(true);
+  if (!stringItemWorking_) restartInput();
   itemBar_->updateUI();
   paused_ = false;
 }

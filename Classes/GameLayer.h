@@ -46,7 +46,9 @@ class TouchDispatcher;
 //
 // While the layer is paused nothing switches its clock or touches back on but
 // resume(): a move's scoring or an item that ends under an overlay gives the
-// next move its full time and leaves both off.
+// next move its full time and leaves both off. While a cut tail or an omni egg
+// works, nothing but its end switches them on: neither resume() nor the end
+// of a move's scoring.
 //
 // Board, string, sliding path and elimination rule are retained fields; the
 // scorer, the clock, the reminder, the item bar, the buttons and the finger
@@ -151,6 +153,11 @@ class GameLayer : public roost::Layer,
   int getCursorY() const { return cursorY_; }
   // A path is under way that the keys draw.
   bool isDrawingByKeys() const;
+  // The keys' path, if one is under way, comes off the board as a cancelled
+  // finger's does, and the next Space or Enter starts afresh. Whatever stops
+  // the input that draws it (a pause, a cut tail or omni egg starting) calls
+  // this, here or in a layer over this one that plays the board by keys.
+  void cancelDrawingByKeys();
 
   // The stop watch takes over the clock's pauses while it works; the cut tail
   // and the omni egg stop the clock and every touch for their run, and the
@@ -171,7 +178,9 @@ class GameLayer : public roost::Layer,
   // A half-drawn path comes off the board; clock and touches stop; the round
   // is saved. Twice is once.
   void pause() override;
-  // Clock and touches on again, the item bar's amounts afresh; nothing unless paused.
+  // Clock and touches on again (unless a cut tail or an omni egg is still at
+  // work: its end does that), the item bar's amounts afresh; nothing unless
+  // paused.
   void resume() override;
 
   // Touches of this layer, the back key, the finger trail and the buttons together.
@@ -194,7 +203,7 @@ class GameLayer : public roost::Layer,
   void touchMoved(roost::Touch* touch) override;
   void touchEnded(roost::Touch* touch) override;
   void touchCancelled(roost::Touch* touch) override;
-  // Touches off with a finger still drawing: its path is cancelled.
+  // Touches off with a path under way, a finger's or the keys': it is cancelled.
   void touchInputDidStop() override;
 
   // Shows the ready-go banner the first time the layer is entered.
@@ -210,9 +219,12 @@ class GameLayer : public roost::Layer,
   bool addItemBar();
   bool addButtons();
   // The end of a move or of a string item: the next move gets its full time.
-  // A running layer starts its clock; a paused one keeps clock and touches
-  // off and writes the saved round again, which the end has changed.
+  // A running layer starts its clock, unless a string item holds it; a paused
+  // one keeps clock and touches off and writes the saved round again, which
+  // the end has changed.
   void restartMoveClock();
+  // Clock and touches back on after a pause or a string item.
+  void restartInput();
   // The string's colours as saved: -1 from its current size on.
   Arrayi* savedColorArray() const;
   // A copy of the clock, with nothing elapsed while a move is being scored.
@@ -248,6 +260,8 @@ class GameLayer : public roost::Layer,
   GOScorer* scorer_ = nullptr;
   GOItemBar* itemBar_ = nullptr;
   GOItemStopWatch* workingStopWatch_ = nullptr;
+  // A cut tail or an omni egg is at work: clock and touches stay off.
+  bool stringItemWorking_ = false;
   GOButton* pauseButton_ = nullptr;
   GOClock* clock_ = nullptr;
   bool showReadyGo_ = false;

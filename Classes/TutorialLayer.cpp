@@ -276,8 +276,7 @@ void TutorialLayer::touchCancelled(roost::Touch* touch) {
 
 void TutorialLayer::touchInputDidStop() {
   if (drawingTouch_) touchCancelled(drawingTouch_.get());
-  GameLayer* play = getGameLayer();
-  if (play && play->isDrawingByKeys()) play->getSlidingPath()->cancelSliding();
+  if (GameLayer* play = getGameLayer()) play->cancelDrawingByKeys();
 }
 
 bool TutorialLayer::slideAccepts(const Index2i* cell, bool first) const {

@@ -12,6 +12,8 @@
 #include "GOString.h"
 #include "GameLayer.h"
 #include "ItemsTestSupport.h"
+#include "engine/base/Array.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -53,8 +55,9 @@ std::string finished(const char* key) {
 class ItemUseTest : public ItemsTest, public ::testing::WithParamInterface<UseCase> {};
 using StringItemUseTest = ItemUseTest;
 
-// A round paused and resumed while an item works refreshes the bar and
-// switches every touch back on; the item in use must still take no tap.
+// A round paused and resumed while an item works refreshes the bar, and with
+// the stop watch switches every touch back on (a string item's own end does
+// that); the item in use must still take no tap, whoever turns the bar on.
 TEST_P(ItemUseTest, AnItemInUseTakesNoSecondTapWhenTheRoundIsResumedMidEffect) {
   const UseCase& c = GetParam();
   startRoundWithBar();
@@ -101,6 +104,37 @@ TEST_P(StringItemUseTest, TakesAHalfDrawnPathOffTheBoardWhenItStarts) {
   host.touchUp(1, board->birdPositionAtIndex(5, 5));
   EXPECT_EQ(boardColors(), kEmpty);
   EXPECT_EQ(stringColors(layer->getString()), c.colors) << "nothing dealt";
+}
+
+// The keys draw a path from the cursor's first place, the centre cell, and
+// the item's own key starts it: that path comes off as a finger's does, and
+// the keys start afresh after the effect.
+TEST_P(StringItemUseTest, TakesAPathOfTheKeysOffTheBoardWhenItStartsByItsKey) {
+  using roost::KeyCode;
+  using roost::KeyEvent;
+  const UseCase& c = GetParam();
+  startRoundWithBar();
+  setString("ogbp");
+  const size_t place = bar->getItemArray()->indexOfObject(itemOf(c.key));
+  ASSERT_LT(place, bar->getItemArray()->count());
+  for (KeyCode code : {KeyCode::Space, KeyCode::Right, KeyCode::Right}) {
+    host.pressKey(KeyEvent::of(code));
+  }
+  ASSERT_EQ(boardColors()[3], "...ogb.");
+  host.pressKey(KeyEvent::typed(static_cast<char>('1' + place)));
+  EXPECT_EQ(boardColors(), kEmpty);
+  EXPECT_FALSE(layer->isDrawingByKeys());
+  host.advanceTime(c.run + kSlack);
+  ASSERT_EQ(delegate->calls, (Calls{used(c.key), finished(c.key)}));
+  EXPECT_EQ(amount(c.key), 1);
+  EXPECT_EQ(layer->getString()->getSize(), c.size);
+  EXPECT_EQ(stringColors(layer->getString()), c.colors);
+
+  // The old path is gone for good: the arrows only move the cursor.
+  for (int i = 0; i < 3; ++i) host.pressKey(KeyEvent::of(KeyCode::Right));
+  EXPECT_EQ(boardColors(), kEmpty);
+  EXPECT_EQ(stringColors(layer->getString()), c.colors) << "nothing dealt";
+  EXPECT_EQ(layer->getCursorX(), GameLayer::kBoardSize - 1);
 }
 
 // A moment of a use at which the round's scene is replaced.

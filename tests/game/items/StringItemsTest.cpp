@@ -14,6 +14,7 @@
 #include "GOString.h"
 #include "GameLayer.h"
 #include "ItemsTestSupport.h"
+#include "Random.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -30,6 +31,8 @@ using roost::Vec2;
 
 constexpr roost::Color3B kWhite{255, 255, 255};
 const Rows kEmpty(7, ".......");
+// A deal of plain birds and no omni one.
+constexpr long kDealSeed = 19;
 
 bool nearWithin(Vec2 a, Vec2 b, float tolerance) {
   return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance;
@@ -246,7 +249,8 @@ struct ChangedUnderCase {
   const char* name;
   const char* key;
   float at;
-  // The string's colours and size set at `at`.
+  // The string's colours and size set at `at`; none: it is dealt afresh
+  // then, with the same birds, as when a path is laid.
   const char* colors;
   int size;
   const char* logLine;
@@ -269,17 +273,24 @@ TEST_P(StringChangedUnderItemTest, TheItemLeavesTheStringAsItIsAndChargesNothing
                                                       : static_cast<GOStringItem*>(omniEgg);
   tap(item);
   host.advanceTime(c.at);
-  setString(c.colors);
-  string()->setSize(c.size);
+  if (c.colors) {
+    setString(c.colors);
+    string()->setSize(c.size);
+  } else {
+    util::seedRandom(kDealSeed);
+    string()->resetColors();
+  }
+  const std::string colors = stringColors(string());
+  const int size = string()->getSize();
   host.advanceTime(kCutTailRun + kSlack);
 
   EXPECT_EQ(delegate->calls, (Calls{std::string("willStart ") + c.key + " 2",
                                     std::string("didFinish ") + c.key + " 2"}));
   EXPECT_EQ(amount(c.key), 2);
   EXPECT_EQ(reports.levelOf(c.logLine), roost::LogLevel::Warning);
-  EXPECT_EQ(stringColors(string()), c.colors);
-  EXPECT_EQ(string()->getSize(), c.size);
-  for (int i = 0; i < c.size; ++i) {
+  EXPECT_EQ(stringColors(string()), colors);
+  EXPECT_EQ(string()->getSize(), size);
+  for (int i = 0; i < size; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(birdSprite(i)->isVisible());
     EXPECT_EQ(birdSprite(i)->getOpacity(), 255);
@@ -297,6 +308,14 @@ const ChangedUnderCase kChangedUnder[] = {
      "GOItemCutTail: the string changed under the cut; nothing cut", true},
     {"OmniEggOnAStringTurnedOmniBeforeItFlies", kOmniEgg, 0.1f, "****", 4,
      "GOItemOmniEgg: no bird left to turn omni", false},
+    // A new string of the same size: its tail is the same bird object.
+    {"CutTailOnAStringDealtAfreshBeforeItFlies", kCutTail, 0.1f, nullptr, 4,
+     "GOItemCutTail: the string changed under the cut; nothing cut", true},
+    {"CutTailOnAStringDealtAfreshWhileItFlies", kCutTail, 0.45f, nullptr, 4,
+     "GOItemCutTail: the string changed under the cut; nothing cut", true},
+    // The egg aims once it has faded in; a deal after that is not its string.
+    {"OmniEggOnAStringDealtAfreshWhileItFlies", kOmniEgg, 0.45f, nullptr, 4,
+     "GOItemOmniEgg: the string changed under the egg; nothing turned", true},
 };
 
 std::string changedName(const ::testing::TestParamInfo<ChangedUnderCase>& change) {
