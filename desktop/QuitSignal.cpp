@@ -1,6 +1,7 @@
 #include "QuitSignal.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 
@@ -15,8 +16,9 @@ extern "C" void noteQuitSignal(int /*signal*/) {
 namespace quit_signal {
 
 void watch() {
-  std::signal(SIGINT, noteQuitSignal);
-  std::signal(SIGTERM, noteQuitSignal);
+  // A closed terminal (SIGHUP) and Ctrl-Backslash (SIGQUIT) would otherwise end the
+  // program on the spot, without the save that the others get.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, noteQuitSignal);
 }
 
 bool requested() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// SIGINT and SIGTERM as a request to end the program, which the run loop
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT as a request to end the program, which the run loop
 // answers the way closing the window is answered: the app first goes to the
 // background (a running round is paused and saved), then the director ends.
 namespace quit_signal {

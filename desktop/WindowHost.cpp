@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -20,9 +19,9 @@
 #include "MenuLayer.h"
 #include "Options.h"
 #include "QuitSignal.h"
+#include "WindowSession.h"
 #include "WindowVisibility.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SdlLog.h"
 #include "engine/render/GL.h"
@@ -36,204 +35,8 @@ constexpr int kStartWidth = 800;
 constexpr int kStartHeight = 480;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestSleepMs = 250;
-constexpr int kMouseTouchId = 0;
 constexpr const char* kTitle = "Perch";
 constexpr const char* kIconPicture = "Images/icon.png";
-
-// Window events and input, turned into what the phone host would deliver.
-class WindowSession {
- public:
-  WindowSession(SDL_Window* window, roost::Application& app, drawing::DebugDisplay& display)
-      : window_(window), app_(app), display_(display) {}
-
-  // Handles one event; false when the program should end.
-  bool handle(const SDL_Event& event);
-  // The end of the program by the window or a signal: first to the background,
-  // so that a running round is paused and saved.
-  void close();
-  void updateFrameSize();
-
- private:
-  void touch(int id, roost::TouchPhase phase, float frameX, float frameY);
-  void mouse(roost::TouchPhase phase, int windowX, int windowY);
-  void finger(const SDL_TouchFingerEvent& event, roost::TouchPhase phase);
-  void key(const SDL_KeyboardEvent& event);
-  void enterBackground();
-  void enterForeground();
-
-  SDL_Window* window_;
-  roost::Application& app_;
-  drawing::DebugDisplay& display_;
-  bool mouseDown_ = false;
-  bool background_ = false;
-  std::map<SDL_FingerID, int> fingerIds_;  // SDL's finger ids → touch ids from 1
-  int nextFingerId_ = 1;
-};
-
-void WindowSession::updateFrameSize() {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
-  roost::Director::current()->getView().setFrameSize(
-      {static_cast<float>(width), static_cast<float>(height)});
-}
-
-void WindowSession::touch(int id, roost::TouchPhase phase, float frameX, float frameY) {
-  roost::Director* director = roost::Director::current();
-  const roost::Vec2 point = director->getView().frameToDesign({frameX, frameY});
-  director->getTouchDispatcher().handleTouch(id, phase, point);
-}
-
-// Mouse positions are in window units; the frame is in drawable pixels.
-void WindowSession::mouse(roost::TouchPhase phase, int windowX, int windowY) {
-  int windowWidth = 0;
-  int windowHeight = 0;
-  int pixelWidth = 0;
-  int pixelHeight = 0;
-  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  SDL_GL_GetDrawableSize(window_, &pixelWidth, &pixelHeight);
-  const float scaleX = windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1;
-  const float scaleY = windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1;
-  touch(kMouseTouchId, phase, static_cast<float>(windowX) * scaleX,
-        static_cast<float>(windowY) * scaleY);
-}
-
-void WindowSession::finger(const SDL_TouchFingerEvent& event, roost::TouchPhase phase) {
-  auto found = fingerIds_.find(event.fingerId);
-  if (found == fingerIds_.end()) {
-    if (phase != roost::TouchPhase::Began) return;
-    found = fingerIds_.emplace(event.fingerId, nextFingerId_++).first;
-  }
-  const int id = found->second;
-  if (roost::isFinalPhase(phase)) fingerIds_.erase(found);
-  const roost::Size frame = roost::Director::current()->getView().getFrameSize();
-  touch(id, phase, event.x * frame.width, event.y * frame.height);
-}
-
-void WindowSession::enterBackground() {
-  if (background_) return;
-  background_ = true;
-  app_.applicationDidEnterBackground();
-}
-
-void WindowSession::close() {
-  enterBackground();
-  roost::Director::current()->end();
-}
-
-void WindowSession::enterForeground() {
-  if (!background_) return;
-  background_ = false;
-  app_.applicationWillEnterForeground();
-}
-
-// Held keys repeat only where a repeat means more of the same: moving and
-// taking birds back.
-bool repeats(const roost::KeyEvent& key) {
-  switch (key.code) {
-    case roost::KeyCode::Left:
-    case roost::KeyCode::Right:
-    case roost::KeyCode::Up:
-    case roost::KeyCode::Down:
-    case roost::KeyCode::Tab:
-    case roost::KeyCode::Backspace:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void WindowSession::key(const SDL_KeyboardEvent& event) {
-  const SDL_Keycode code = event.keysym.sym;
-  roost::Director* director = roost::Director::current();
-  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
-    if (!event.repeat) director->dispatchBackKey();
-  } else if (code == SDLK_MENU) {
-    if (!event.repeat) director->dispatchMenuKey();
-  } else if (code == SDLK_F3) {
-    if (!event.repeat) display_.setShown(!display_.isShown());
-  } else if (const auto key = keyEventForSdlKey(code, event.keysym.mod)) {
-    if (!event.repeat || repeats(*key)) director->dispatchKey(*key);
-  }
-}
-
-bool WindowSession::handle(const SDL_Event& event) {
-  if (const std::optional<bool> seen = window_visibility::fromEvent(event)) {
-    roost::Director* director = roost::Director::current();
-    if (*seen != director->isSurfaceVisible()) {
-      roost::log(*seen ? "window: seen again" : "window: fully covered, frames not drawn");
-      director->setSurfaceVisible(*seen);
-    }
-    return true;
-  }
-  switch (event.type) {
-    case SDL_QUIT:
-      return false;
-    case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          return false;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          updateFrameSize();
-          break;
-        case SDL_WINDOWEVENT_EXPOSED:
-          // What was shown may be gone (uncovered, or the window system lost it).
-          roost::Director::current()->setNeedsRedraw();
-          break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-          enterBackground();
-          break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          enterForeground();
-          break;
-        default:
-          break;
-      }
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      enterBackground();
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      enterForeground();
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        mouseDown_ = true;
-        mouse(roost::TouchPhase::Began, event.button.x, event.button.y);
-      }
-      break;
-    case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
-        mouse(roost::TouchPhase::Moved, event.motion.x, event.motion.y);
-      }
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-          mouseDown_) {
-        mouseDown_ = false;
-        mouse(roost::TouchPhase::Ended, event.button.x, event.button.y);
-      }
-      break;
-    case SDL_FINGERDOWN:
-      finger(event.tfinger, roost::TouchPhase::Began);
-      break;
-    case SDL_FINGERMOTION:
-      finger(event.tfinger, roost::TouchPhase::Moved);
-      break;
-    case SDL_FINGERUP:
-      finger(event.tfinger, roost::TouchPhase::Ended);
-      break;
-    case SDL_KEYDOWN:
-      key(event.key);
-      break;
-    default:
-      break;
-  }
-  return true;
-}
 
 struct SdlWindow {
   SDL_Window* window = nullptr;
@@ -438,26 +241,27 @@ int runWindow(const DesktopOptions& options, std::chrono::steady_clock::time_poi
   // Frames start on a fixed schedule, so that waits rounded to whole
   // milliseconds still average 60 frames per second.
   Uint64 nextFrame = last + period;
-  bool running = true;
   uint64_t frames = 0;  // drawn and shown
   std::chrono::steady_clock::time_point shownFirst = started;
   double longestStep = 0.1;
-  while (running && !director->hasEnded()) {
+  // A close asks the director to end, whichever wait below took its event; the
+  // step after it tears the scenes down, and the loop ends there, with no frame
+  // shown or waited for after it.
+  while (!director->hasEnded()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (!session.handle(event)) running = false;
-    }
-    if (!running || quit_signal::requested()) session.close();
+    while (SDL_PollEvent(&event)) session.handle(event);
+    if (quit_signal::requested()) session.close();
     // Real time between frames, but never a leap that would jump animations;
     // after a sleep with nothing moving, the whole time slept is one step, so
     // that timers keep real time.
     const double dt = std::min(longestStep, static_cast<double>(frameStart - last) * tick);
     last = frameStart;
     longestStep = 0.1;
-    if (player) player->step();
+    if (player && !session.isClosing()) player->step();
     director->mainLoop(static_cast<float>(dt));
-    if (director->drewLastStep() && !director->hasEnded()) {
+    if (director->hasEnded()) break;
+    if (director->drewLastStep()) {
       SDL_GL_SwapWindow(sdl.window);
       // The pictures of the first scene are on the GPU now; the buffers they
       // were decoded into, on threads of their own, stay with those threads'
@@ -473,12 +277,11 @@ int runWindow(const DesktopOptions& options, std::chrono::steady_clock::time_poi
     // Nothing to step before the next timer (or ever): sleep until an event
     // comes or the timer is due. The automatic player acts every frame. A quit
     // signal raises no event, so the sleep is cut short often enough to see it.
+    // A close asked for is due at once.
     const double idle = player ? 0 : director->secondsUntilNextStep();
-    if (idle > kFrameSeconds && running && !director->hasEnded()) {
+    if (idle > kFrameSeconds) {
       const double waitMs = std::min(idle * 1000, kLongestSleepMs);
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitMs)))) {
-        if (!session.handle(event)) running = false;
-      }
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitMs)))) session.handle(event);
       longestStep =
           std::max(longestStep, static_cast<double>(SDL_GetPerformanceCounter() - last) * tick);
       nextFrame = SDL_GetPerformanceCounter() + period;

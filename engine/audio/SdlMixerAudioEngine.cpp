@@ -63,6 +63,34 @@ bool hasAlsaPlaybackDevice(const fs::path& folder) {
   return false;
 }
 
+// The folder that the environment variable `name` names, within the file tree at
+// `top`; empty when the variable is unset or empty.
+fs::path folderFromEnvironment(const fs::path& top, const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return {};
+  return top / fs::path(value).relative_path();
+}
+
+// Whether a PipeWire server's socket is there, or a client configuration that
+// may name another way to one. Without either, the client library prints its
+// failure to find a configuration before it gives up.
+bool pipewireMayAnswer(const fs::path& top) {
+  const fs::path runtime = folderFromEnvironment(top, "XDG_RUNTIME_DIR");
+  if (!runtime.empty() && pathExists(runtime / "pipewire-0")) return true;
+  fs::path userConfig = folderFromEnvironment(top, "XDG_CONFIG_HOME");
+  if (userConfig.empty()) {
+    const fs::path home = folderFromEnvironment(top, "HOME");
+    if (!home.empty()) userConfig = home / ".config";
+  }
+  std::vector<fs::path> configFolders = {top / "etc/pipewire", top / "usr/share/pipewire",
+                                         folderFromEnvironment(top, "PIPEWIRE_CONFIG_DIR")};
+  if (!userConfig.empty()) configFolders.push_back(userConfig / "pipewire");
+  for (const fs::path& folder : configFolders) {
+    if (!folder.empty() && pathExists(folder / "client.conf")) return true;
+  }
+  return false;
+}
+
 // The drivers to try, in SDL's order: SDL's own choice when the environment
 // names one; otherwise every driver SDL would try by itself ("disk" and "dummy"
 // only on demand), less those that have no device here to open.
@@ -115,9 +143,9 @@ bool SdlMixerAudioEngine::driverMayHaveDevice(const std::string& driver, const s
   const bool alsaDevice = hasAlsaPlaybackDevice(top / "dev/snd");
   if (driver == "alsa") {
     // A configuration may route the default device to a sound server.
-    const char* home = std::getenv("HOME");
+    const fs::path home = folderFromEnvironment(top, "HOME");
     return alsaDevice || pathExists(top / "etc/asound.conf") ||
-           (home && *home && root == "/" && pathExists(fs::path(home) / ".asoundrc"));
+           (!home.empty() && pathExists(home / ".asoundrc"));
   }
   if (driver == "sndio") {
     // The sound server's sockets, a device named for it, or else its own way
@@ -126,7 +154,8 @@ bool SdlMixerAudioEngine::driverMayHaveDevice(const std::string& driver, const s
     return alsaDevice || pathExists(top / "tmp/sndio") || (device && *device && root == "/");
   }
   if (driver == "dsp") return pathExists(top / "dev/dsp");
-  // Sound servers answer for themselves, and quietly.
+  if (driver == "pipewire") return pipewireMayAnswer(top);
+  // Other sound servers answer for themselves, and quietly.
   return true;
 }
 

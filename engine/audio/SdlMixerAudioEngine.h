@@ -28,9 +28,11 @@ class SdlMixerAudioEngine : public AudioEngine {
   static std::unique_ptr<AudioEngine> open(const std::string& fallbackDriver = "dummy");
 
   // Whether the SDL audio driver `driver` may find a device on the system whose
-  // file tree starts at `root`: ALSA needs a playback device under dev/snd or a
+  // file tree starts at `root` (folders that the environment names are looked
+  // for within it): ALSA needs a playback device under dev/snd or a
   // configuration, sndio a server's sockets under tmp/sndio or an ALSA device,
-  // OSS ("dsp") dev/dsp; the other sound servers are always worth asking.
+  // OSS ("dsp") dev/dsp, PipeWire its socket in XDG_RUNTIME_DIR or a client
+  // configuration; the other sound servers are always worth asking.
   static bool driverMayHaveDevice(const std::string& driver, const std::string& root = "/");
 
   ~SdlMixerAudioEngine() override;

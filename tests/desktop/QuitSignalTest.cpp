@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "Globals.h"
@@ -27,17 +28,38 @@ class QuitSignalTest : public roost::testing::EngineTest {
   roost::testing::TempDir dir;
 };
 
-// SIGINT and SIGTERM end the program the way closing the window does: the
-// run loop goes to the background and ends before its next frame.
-TEST_F(QuitSignalTest, SigintAndSigtermEndTheRunAsClosingTheWindowDoes) {
+struct QuitSignalCase {
+  const char* name;
+  int number;
+};
+
+constexpr QuitSignalCase kQuitSignals[] = {
+    {"SIGINT", SIGINT},    // Ctrl-C
+    {"SIGTERM", SIGTERM},  // kill, the end of a session
+    {"SIGHUP", SIGHUP},    // the terminal closed
+    {"SIGQUIT", SIGQUIT},  // Ctrl-Backslash
+};
+
+// Each quit signal ends the program the way closing the window does: the run
+// loop goes to the background and ends before its next frame.
+TEST_F(QuitSignalTest, EachQuitSignalEndsTheRunAsClosingTheWindowDoes) {
   quit_signal::watch();
-  for (int signal : {SIGINT, SIGTERM}) {
+  for (const QuitSignalCase& c : kQuitSignals) {
     struct sigaction installed = {};
-    ASSERT_EQ(sigaction(signal, nullptr, &installed), 0);
-    EXPECT_NE(installed.sa_handler, SIG_DFL) << signal;
+    ASSERT_EQ(sigaction(c.number, nullptr, &installed), 0);
+    EXPECT_NE(installed.sa_handler, SIG_DFL) << c.name;
+    // In a process of its own, since a signal stays noted: the signal is taken
+    // as a quit request instead of ending the process.
+    EXPECT_EXIT(
+        {
+          std::raise(c.number);
+          std::_Exit(quit_signal::requested() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.name;
   }
   EXPECT_FALSE(quit_signal::requested());
-  std::raise(SIGTERM);
+  std::raise(SIGHUP);
   EXPECT_TRUE(quit_signal::requested());
 
   if (!roost::OffscreenContext::create(8, 8)) GTEST_SKIP() << "no offscreen context";

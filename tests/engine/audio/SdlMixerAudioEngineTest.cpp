@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/SilentAudioEngine.h"
@@ -114,9 +115,10 @@ TEST_F(SdlMixerAudioEngineTest, StaysSilentWithOneLogLineWhenNoDriverOpens) {
 }
 
 TEST_F(SdlMixerAudioEngineTest, OpensSilentlyWhereverItEndsUp) {
-  // SDL's own choice, on a machine with or without a sound card: drivers with
-  // no device are not tried, so no sound library prints its failures, and the
-  // outcome (a device or silence) is no warning.
+  // SDL's own choice, on a machine with or without a sound card or sound
+  // server, whichever sound libraries it has: drivers with no device are not
+  // tried, so no sound library prints its failures, and the outcome (a device
+  // or silence) is no warning.
   environment.set("SDL_AUDIODRIVER", std::nullopt);
   ::testing::internal::CaptureStderr();
   engine = SdlMixerAudioEngine::open();
@@ -131,6 +133,9 @@ struct DeviceCase {
   const char* driver;
   std::vector<std::string> files;  // made under the root
   bool mayHaveDevice;
+  // Folders named by the environment, as paths within the root; the variables
+  // that no case names are unset.
+  std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 void PrintTo(const DeviceCase& c, std::ostream* out) {
@@ -144,6 +149,11 @@ TEST_P(AudioDriverDeviceTest, DriversWithoutADeviceAreNotTried) {
   const DeviceCase& c = GetParam();
   TempDir root;
   for (const std::string& file : c.files) root.write(file, "");
+  ScopedEnvironment environment;
+  for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PIPEWIRE_CONFIG_DIR"}) {
+    environment.set(name, std::nullopt);
+  }
+  for (const auto& [name, folder] : c.environment) environment.set(name, folder);
   EXPECT_EQ(SdlMixerAudioEngine::driverMayHaveDevice(c.driver, root.path()), c.mayHaveDevice);
 }
 
@@ -154,13 +164,50 @@ INSTANTIATE_TEST_SUITE_P(
         DeviceCase{"alsaWithCaptureOnly", "alsa", {"dev/snd/pcmC0D0c", "dev/snd/controlC0"}, false},
         DeviceCase{"alsaWithPlayback", "alsa", {"dev/snd/pcmC0D0c", "dev/snd/pcmC0D3p"}, true},
         DeviceCase{"alsaConfiguredToAServer", "alsa", {"etc/asound.conf"}, true},
+        DeviceCase{"alsaConfiguredByTheUser",
+                   "alsa",
+                   {"home/player/.asoundrc"},
+                   true,
+                   {{"HOME", "/home/player"}}},
         DeviceCase{"sndioWithoutServerOrCard", "sndio", {}, false},
         DeviceCase{"sndioWithServer", "sndio", {"tmp/sndio/sock0"}, true},
         DeviceCase{"sndioOverAlsa", "sndio", {"dev/snd/pcmC1D0p"}, true},
         DeviceCase{"ossWithoutDevice", "dsp", {}, false},
         DeviceCase{"ossWithDevice", "dsp", {"dev/dsp"}, true},
         DeviceCase{"soundServer", "pulseaudio", {}, true},
-        DeviceCase{"pipewire", "pipewire", {}, true}),
+        DeviceCase{"pipewireWithoutServerOrConfiguration",
+                   "pipewire",
+                   {"usr/share/pipewire/pipewire.conf", "run/user/1000/pulse/native"},
+                   false,
+                   {{"XDG_RUNTIME_DIR", "/run/user/1000"}, {"HOME", "/home/player"}}},
+        DeviceCase{"pipewireSocketOutsideTheRuntimeFolder",
+                   "pipewire",
+                   {"run/user/1000/pipewire-0"},
+                   false},
+        DeviceCase{"pipewireWithServer",
+                   "pipewire",
+                   {"run/user/1000/pipewire-0"},
+                   true,
+                   {{"XDG_RUNTIME_DIR", "/run/user/1000"}}},
+        DeviceCase{
+            "pipewireConfiguredBySystem", "pipewire", {"usr/share/pipewire/client.conf"}, true},
+        DeviceCase{
+            "pipewireConfiguredByAdministrator", "pipewire", {"etc/pipewire/client.conf"}, true},
+        DeviceCase{"pipewireConfiguredByTheUser",
+                   "pipewire",
+                   {"home/player/.config/pipewire/client.conf"},
+                   true,
+                   {{"HOME", "/home/player"}}},
+        DeviceCase{"pipewireConfiguredInTheUsersConfigFolder",
+                   "pipewire",
+                   {"home/player/settings/pipewire/client.conf"},
+                   true,
+                   {{"HOME", "/home/player"}, {"XDG_CONFIG_HOME", "/home/player/settings"}}},
+        DeviceCase{"pipewireConfiguredInItsOwnFolder",
+                   "pipewire",
+                   {"opt/sound/client.conf"},
+                   true,
+                   {{"PIPEWIRE_CONFIG_DIR", "/opt/sound"}}}),
     testing::CaseName());
 
 TEST_F(SdlMixerAudioEngineTest, OnlyOneEngineHoldsTheDeviceAtATime) {
