@@ -57,6 +57,13 @@ void ResourceTest::SetUpTestSuite() {
 }
 
 void ResourceTest::TearDownTestSuite() {
+  // The frames and pictures go again: a later suite of another fixture that
+  // empties the texture cache itself would otherwise free objects it did not
+  // make, and a later suite of this one would find the frames still there
+  // without their picture and load it again in its first test.
+  roost::AutoreleasePool pool;
+  roost::SpriteFrameCache::current().removeSpriteFrames();
+  roost::TextureCache::current().removeAllTextures();
   roost::FileSystem::current()->setSearchPaths(savedRoots());
 }
 
