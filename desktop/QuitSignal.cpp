@@ -23,4 +23,8 @@ bool requested() {
   return quitSignal != 0;
 }
 
+void resetForTests() {
+  quitSignal = 0;
+}
+
 }  // namespace quit_signal
