@@ -46,8 +46,14 @@ struct CellColor {
 // The fixed content. Slide A with the first string completes one group of six
 // orange birds; slide B with the second lays the omni bird at (4, 2), where it
 // completes a group of six blue birds and one of six green birds at once.
-const Color kFirstString[] = {COLOR_ORANGE, COLOR_BLUE, COLOR_ORANGE, COLOR_BLUE};
-const Color kSecondString[] = {COLOR_BLUE, COLOR_OMNI, COLOR_GREEN, COLOR_GREEN};
+// The items are shown on the third, of plain colours only: each egg must have
+// the bird its arrow shows to turn. Each string replaces the one that the
+// sliding path deals from the random source at the end of a slide, so every
+// run of the tutorial shows the same.
+using StringColors = Color[GameLayer::kStringLength];
+const StringColors kFirstString = {COLOR_ORANGE, COLOR_BLUE, COLOR_ORANGE, COLOR_BLUE};
+const StringColors kSecondString = {COLOR_BLUE, COLOR_OMNI, COLOR_GREEN, COLOR_GREEN};
+const StringColors kItemsString = {COLOR_ORANGE, COLOR_GREEN, COLOR_BLUE, COLOR_PURPLE};
 const CellColor kBoard[] = {
     {1, 4, COLOR_ORANGE}, {2, 3, COLOR_ORANGE}, {3, 4, COLOR_ORANGE},
     {2, 2, COLOR_BLUE},   {2, 1, COLOR_BLUE},   {4, 2, COLOR_ORANGE},
@@ -83,6 +89,11 @@ constexpr int kOmniEggIndex = 2;
 // The cut tail goes for the last bird of the full string, then the one before.
 constexpr int kFirstTail = 3;
 constexpr int kSecondTail = 2;
+
+// Without animation: the string shows the colours at once.
+void showString(GOString* string, const StringColors& colors) {
+  for (int i = 0; i < GameLayer::kStringLength; ++i) string->setColor(colors[i], i, false);
+}
 
 ObjectArray* slide(const int (&cells)[4][2]) {
   ObjectArray* path = ObjectArray::create();
@@ -154,13 +165,15 @@ void TutorialLayer::initBoard() {
 }
 
 void TutorialLayer::initString() {
-  GOString* string = getGameLayer()->getString();
-  for (int i = 0; i < GameLayer::kStringLength; ++i) string->setColor(kFirstString[i], i, false);
+  showString(getGameLayer()->getString(), kFirstString);
 }
 
 void TutorialLayer::initStringWithOmniEgg() {
-  GOString* string = getGameLayer()->getString();
-  for (int i = 0; i < GameLayer::kStringLength; ++i) string->setColor(kSecondString[i], i, false);
+  showString(getGameLayer()->getString(), kSecondString);
+}
+
+void TutorialLayer::initStringForItems() {
+  showString(getGameLayer()->getString(), kItemsString);
 }
 
 // --- Input
@@ -295,6 +308,7 @@ void TutorialLayer::slideCompleted() {
   } else if (pathsDone_ == 2) {
     removeChildrenByTag(kPanelTag);
     stopSlideFinger();
+    initStringForItems();
     step7();
   }
 }

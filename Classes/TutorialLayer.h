@@ -119,6 +119,8 @@ class TutorialLayer : public TutorialPresentationLayer,
   void initBoard();
   void initString();
   void initStringWithOmniEgg();
+  // The string on which the items are shown, of plain colours only.
+  void initStringForItems();
   void initButtons();
   void pressPause(GOButton* button);
 

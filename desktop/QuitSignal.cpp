@@ -25,4 +25,8 @@ bool requested() {
   return quitSignal != 0;
 }
 
+void resetForTests() {
+  quitSignal = 0;
+}
+
 }  // namespace quit_signal

@@ -7,7 +7,10 @@ namespace quit_signal {
 
 // Installs the handlers (once; later calls change nothing).
 void watch();
-// A signal has come since the program started.
+// A signal has come since the program started (or since the last reset).
 bool requested();
+// Forgets a signal that has come, for a test that raises one and may run again
+// in the same process.
+void resetForTests();
 
 }  // namespace quit_signal

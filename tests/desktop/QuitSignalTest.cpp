@@ -15,12 +15,14 @@
 
 namespace {
 
-// A quit signal stays noted for the rest of the process, so this executable
-// holds nothing else.
+// The handlers stay for the rest of the process, so this executable holds
+// nothing else. The signal raised is forgotten at the end, so that the test
+// can run again in the same process.
 class QuitSignalTest : public roost::testing::EngineTest {
  protected:
   void SetUp() override { checkObjectLeaks = false; }
   void TearDown() override {
+    quit_signal::resetForTests();
     globals::resetForTests();
     EngineTest::TearDown();
   }

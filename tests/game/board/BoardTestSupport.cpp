@@ -56,10 +56,12 @@ void ResourceTest::SetUpTestSuite() {
   ParticleSystemCache::sharedInstance();
 }
 
-// The caches are the process's own: a suite that filled them empties them, so
-// that the next suite, whichever it is, finds them as a fresh process has
-// them and its tests' object counts start from the same place.
 void ResourceTest::TearDownTestSuite() {
+  // The frames and pictures go again: a later suite of another fixture that
+  // empties the texture cache itself would otherwise free objects it did not
+  // make, and a later suite of this one would find the frames still there
+  // without their picture and load it again in its first test.
+  roost::AutoreleasePool pool;
   roost::SpriteFrameCache::current().removeSpriteFrames();
   roost::TextureCache::current().removeAllTextures();
   roost::FileSystem::current()->setSearchPaths(savedRoots());

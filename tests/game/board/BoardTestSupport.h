@@ -34,7 +34,8 @@ using Cells = std::vector<std::pair<int, int>>;
 
 // The game's resources as the only root, and everything that outlives a test
 // (sheet frames, textures, the two caches) made once before the first test, so
-// that each test can still check that it freed every object it made. Each test
+// that each test can still check that it freed every object it made; the frames
+// and textures go again after the last test. Each test
 // gets its own writable directory and a recording audio engine; at the end the
 // caches are emptied and the global instances dropped.
 class ResourceTest : public roost::testing::EngineTest {

@@ -34,6 +34,7 @@
 #include "ObjectArray.h"
 #include "PauseLayer.h"
 #include "PuzzleTestSupport.h"
+#include "Random.h"
 #include "RoundedRectangle.h"
 #include "Score.h"
 #include "ScoreHistory.h"
@@ -74,6 +75,8 @@ const Cells kBlueGroup = {{2, 2}, {2, 1}, {3, 3}, {3, 1}, {3, 2}, {4, 2}};
 const Cells kGreenGroup = {{4, 1}, {4, 0}, {5, 0}, {5, 2}, {5, 1}, {4, 2}};
 // What is left when both groups have gone.
 const Rows kEmptyBoard(7, ".......");
+// The string on which the items are shown, from slide B on.
+const std::string kItemsString = "ogbp";
 
 std::string describe(const std::vector<Rect>& rects) {
   std::string text;
@@ -613,8 +616,7 @@ TEST_F(TutorialLayerTest, TheScriptUsesEachItemOnTheTutorialsOwnInventory) {
                            real->amountForItem("omni-egg")};
   startTutorial();
   playTo(41.0f);
-  const std::string dealt = stringColors();
-  ASSERT_EQ(dealt.size(), 4u);
+  EXPECT_EQ(stringColors(), kItemsString);
   EXPECT_EQ(globals::inventory(), globals::fakeInventory());
 
   // The stop watch takes the clock over and is held with it.
@@ -630,11 +632,11 @@ TEST_F(TutorialLayerTest, TheScriptUsesEachItemOnTheTutorialsOwnInventory) {
 
   // The cut tail takes the last bird twice, the omni egg turns the first two.
   playTo(54.0f);
-  EXPECT_EQ(stringColors(), dealt.substr(0, 3));
+  EXPECT_EQ(stringColors(), "ogb");
   playTo(57.0f);
-  EXPECT_EQ(stringColors(), dealt.substr(0, 2));
+  EXPECT_EQ(stringColors(), "og");
   playTo(62.6f);
-  EXPECT_EQ(stringColors()[0], '*');
+  EXPECT_EQ(stringColors(), "*g");
   playTo(65.6f);
   EXPECT_EQ(stringColors(), "**");
 
@@ -648,6 +650,31 @@ TEST_F(TutorialLayerTest, TheScriptUsesEachItemOnTheTutorialsOwnInventory) {
   EXPECT_EQ(real->amountForItem("omni-egg"), realUnits[2]);
   EXPECT_TRUE(reports.assertions().empty());
 }
+
+// The sliding path deals a new string from the game's random source at the
+// end of each slide. Seeded once at launch, the source goes on from one run of
+// the tutorial to the next, so each run finds it elsewhere; none of it may
+// show. Seeds 16 and 35 deal an omni bird second and first after slide B: the
+// first egg would turn a bird other than the one its arrow shows, and the
+// second find nothing to turn.
+class TutorialDrawsTest : public TutorialLayerTest, public ::testing::WithParamInterface<long> {};
+
+TEST_P(TutorialDrawsTest, EveryRunShowsTheItemsOnTheSameStringAndUsesEachEgg) {
+  util::seedRandom(GetParam());
+  startTutorial();
+  playTo(kSlideBAt + 0.1f);
+  EXPECT_EQ(stringColors(), kItemsString) << "as slide B is laid";
+  playTo(59.0f);
+  EXPECT_EQ(stringColors(), kItemsString.substr(0, 2)) << "before the eggs";
+  playTo(62.6f);
+  EXPECT_EQ(stringColors(), "*" + kItemsString.substr(1, 1)) << "the bird the arrow showed";
+  playTo(68.0f);
+  EXPECT_EQ(stringColors(), "**");
+  EXPECT_EQ(globals::fakeInventory()->amountForItem("omni-egg"), 0) << "both eggs used";
+  EXPECT_TRUE(reports.assertions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialDrawsTest, ::testing::Values(1L, 16L, 35L));
 
 TEST_F(TutorialLayerTest, EachStartResetsTheTutorialsInventoryOnly) {
   Inventory* real = globals::realInventory();
