@@ -1,7 +1,6 @@
 #include "Storage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 
@@ -28,7 +27,7 @@ std::string getWritablePath(const std::string& name) {
 }
 
 bool removeFile(const std::string& path) {
-  return std::remove(path.c_str()) == 0;
+  return roost::removeFile(path);
 }
 
 roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -77,8 +78,22 @@ namespace {
 
 constexpr const char* kTemporaryMark = ".tmp-";
 
-bool writeAll(int fd, const unsigned char* data, size_t size) {
+FileCallGate& fileCallGate() {
+  static FileCallGate gate;
+  return gate;
+}
+
+// Whether the gate lets the call through; errno is EIO when it does not.
+bool allowed(FileCall call, const std::string& path) {
+  const FileCallGate& gate = fileCallGate();
+  if (!gate || gate(call, path)) return true;
+  errno = EIO;
+  return false;
+}
+
+bool writeAll(int fd, const std::string& path, const unsigned char* data, size_t size) {
   while (size > 0) {
+    if (!allowed(FileCall::Write, path)) return false;
     ssize_t count = ::write(fd, data, size);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return false;
@@ -111,6 +126,14 @@ bool readNumber(const std::string& text, long* value) {
 
 }  // namespace
 
+FileCallGate setFileCallGate(FileCallGate gate) {
+  return std::exchange(fileCallGate(), std::move(gate));
+}
+
+bool removeFile(const std::string& path) {
+  return allowed(FileCall::Remove, path) && std::remove(path.c_str()) == 0;
+}
+
 bool replaceFile(const std::string& path, const void* data, size_t size, std::string* reason) {
   struct stat target {};
   if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
@@ -131,13 +154,17 @@ bool replaceFile(const std::string& path, const void* data, size_t size, std::st
   // Flushing before the rename keeps a power loss from leaving the new name on
   // a file whose bytes never reached the device.
   int error = 0;
-  if (!writeAll(fd, static_cast<const unsigned char*>(data), size) || ::fsync(fd) != 0) {
+  if (!writeAll(fd, temporary, static_cast<const unsigned char*>(data), size) ||
+      !allowed(FileCall::Sync, temporary) || ::fsync(fd) != 0) {
     error = errno;
   }
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0 &&
+      (!allowed(FileCall::Rename, path) || ::rename(temporary.c_str(), path.c_str()) != 0)) {
+    error = errno;
+  }
   if (error == 0) return true;
-  ::unlink(temporary.c_str());
+  if (allowed(FileCall::Remove, temporary)) ::unlink(temporary.c_str());
   return failed(reason, std::strerror(error));
 }
 

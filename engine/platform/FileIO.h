@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/platform/FileSystem.h"
@@ -44,6 +45,21 @@ FileRead readRegularFile(const std::string& path, size_t maxSize = SIZE_MAX);
 // replaced.
 bool replaceFile(const std::string& path, const void* data, size_t size,
                  std::string* reason = nullptr);
+
+// Removes the file at `path` (the system's remove: a file, or an empty folder);
+// true when the system removed it.
+bool removeFile(const std::string& path);
+
+// The calls by which replaceFile and removeFile change what a folder holds.
+enum class FileCall { Write, Sync, Rename, Remove };
+
+// Asked before each such call with the path it works on; a call that the gate
+// refuses is not made and fails as an I/O error would. Tests stop a sequence of
+// writes with it at any call, leaving the files as a kill there would (a
+// refused call and every later one never reach the disk). A null gate, the
+// default, lets every call through. Answers the gate it replaced.
+using FileCallGate = std::function<bool(FileCall call, const std::string& path)>;
+FileCallGate setFileCallGate(FileCallGate gate);
 
 // Whether `name` (a file name without folder) is one that replaceFile gives
 // its temporary files, and the process that made it.
