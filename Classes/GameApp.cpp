@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "AudioManager.h"
+#include "CountedRound.h"
 #include "GameManager.h"
 #include "Globals.h"
 #include "HostBridge.h"
@@ -15,6 +16,9 @@
 #include "engine/scene/Scene.h"
 
 bool GameApp::applicationDidFinishLaunching() {
+  // Before anything reads the save files: a round whose count a kill cut short
+  // is counted to its end.
+  CountedRound::completeLeftOver();
   roost::Director* director = roost::Director::current();
   director->getView().setDesignResolutionSize({800, 480}, roost::ResolutionPolicy::ShowAll);
   if (seed_) {

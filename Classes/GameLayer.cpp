@@ -538,6 +538,11 @@ void GameLayer::clockDidReset(GOClock* /*clock*/) {
 
 void GameLayer::clockDidTimeUp(GOClock* /*clock*/) {
   reminder_->stopRemind();
+  // The panel pauses the layer before the round is counted. A save of the
+  // finished round then would replace the saved round by one that cannot be
+  // resumed, and a kill before the count would lose the round unpaid; the
+  // count clears the saved round itself.
+  over_ = true;
   const float score = scorer_->getScore()->getValue();
   // Made before the round is counted: the panel compares it with the history
   // as it was before this round.
@@ -603,6 +608,7 @@ void GameLayer::load() {
 }
 
 void GameLayer::save() {
+  if (over_) return;
   Score* score = Score::create(scorer_->getScore()->getValue() + scorer_->getPendingPoints());
   globals::gameState()->save(board_->getColorMatrix(), savedColorArray(), savedClock(), score);
 }

@@ -172,7 +172,8 @@ class GameLayer : public roost::Layer,
   // clock and the score with the points still flying to it as the current
   // mode's saved round. While a laid move is being scored the round is saved
   // as that move leaves it: its points counted and the next move's full time,
-  // since a round left before the end of the scoring never hears of it.
+  // since a round left before the end of the scoring never hears of it. A
+  // round whose clock has run out is not saved: it is counted.
   void save() override;
 
   // A half-drawn path comes off the board; clock and touches stop; the round
@@ -253,6 +254,8 @@ class GameLayer : public roost::Layer,
   void showCursor();
 
   bool paused_ = false;
+  // The clock has run out: the round is counted and never saved again.
+  bool over_ = false;
   GOBoard* board_ = nullptr;                    // retained
   GOString* string_ = nullptr;                  // retained
   SlidingPath* slidingPath_ = nullptr;          // retained

@@ -1,13 +1,12 @@
 #include "GameManager.h"
 
+#include "CountedRound.h"
 #include "GameScene.h"
 #include "GameSetting.h"
 #include "GameState.h"
 #include "Globals.h"
-#include "Inventory.h"
 #include "MenuScene.h"
 #include "Score.h"
-#include "ScoreHistory.h"
 #include "TutorialScene.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
@@ -97,14 +96,14 @@ void GameManager::restartScene() {
 }
 
 void GameManager::roundOverWithScore(float score) {
-  globals::gameState()->clear();
-  if (score == 0) return;
-  if (!(score > 0)) {
-    roost::logWarning("GameManager: a round score of %f counts as 0", static_cast<double>(score));
+  if (score > 0) {
+    CountedRound::count(score);
     return;
   }
-  globals::inventory()->earnMoney(MONEY_FOR_SCORE(score));
-  globals::scoreHistory()->addScore(Score::wholePoints(score));
+  globals::gameState()->clear();
+  if (score != 0) {
+    roost::logWarning("GameManager: a round score of %f counts as 0", static_cast<double>(score));
+  }
 }
 
 void GameManager::lastRoundOver() {

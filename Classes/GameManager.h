@@ -39,7 +39,9 @@ class GameManager : public roost::Object {
   // Without a running scene, or for the menu, it is reported and nothing runs.
   void restartScene();
   // The end of a round: the saved round is cleared; a score above 0 earns its
-  // coins and enters the mode's history, truncated to whole points.
+  // coins and enters the mode's history, truncated to whole points. The three
+  // are one step (CountedRound): a kill at any instant leaves the round
+  // counted once, or waiting as it was, to be counted at the next start.
   void roundOverWithScore(float score);
   // Counts the saved round of the current mode as ended, if there is one.
   void lastRoundOver();

@@ -42,15 +42,11 @@ Instances& instances() {
   return shared;
 }
 
-std::string fileNameForMode(const std::string& key, GameMode mode) {
-  return key + roost::formatString(".%s", GAME_MODE_NAME(mode).c_str());
-}
-
 template <class T>
 T* instanceForCurrentMode(ModeInstance<T>& slot, const char* key) {
   GameMode mode = globals::currentGameMode();
   if (!slot.object || slot.mode != mode) {
-    roost::assignRetained(slot.object, T::create(fileNameForMode(key, mode)));
+    roost::assignRetained(slot.object, T::create(GAME_MODE_STRING(key, mode)));
     slot.mode = mode;
   }
   return slot.object;
@@ -157,7 +153,11 @@ void resetForTests() {
 }  // namespace globals
 
 std::string GAME_MODE_STRING(const std::string& key) {
-  return fileNameForMode(key, globals::currentGameMode());
+  return GAME_MODE_STRING(key, globals::currentGameMode());
+}
+
+std::string GAME_MODE_STRING(const std::string& key, GameMode mode) {
+  return key + roost::formatString(".%s", GAME_MODE_NAME(mode).c_str());
 }
 
 float MONEY_FOR_SCORE(float score) {

@@ -70,6 +70,8 @@ void resetForTests();
 
 // `key` + "." + the name of the current mode, e.g. "score-history.insane".
 std::string GAME_MODE_STRING(const std::string& key);
+// The same for the mode given.
+std::string GAME_MODE_STRING(const std::string& key, GameMode mode);
 
 // The coins a round's score earns in the current mode: 0.005 per point in
 // classic, 0.006 in insane, 0.004 in leisure; not rounded.

@@ -57,6 +57,10 @@ bool ScoreHistory::loadFromFile() {
 }
 
 void ScoreHistory::addScore(int value) {
+  addScore(value, util::Date());
+}
+
+void ScoreHistory::addScore(int value, util::Date date) {
   if (value == 0) return;
   auto& list = record_.scoreList;
   // A limit that a file brought in may exceed what a save file can hold; keeping
@@ -68,12 +72,17 @@ void ScoreHistory::addScore(int value) {
   const bool ranks =
       size < limit || (limit >= 1 && value >= list[static_cast<size_t>(limit - 1)].getValue());
   if (ranks) {
-    list.emplace_back(value);
+    list.emplace_back(value, date);
     // Stable, so entries that a file brought in with equal rank keep their order.
     std::stable_sort(list.begin(), list.end());
   }
   while (!list.empty() && static_cast<long long>(list.size()) > limit) list.pop_back();
   save();
+}
+
+int ScoreHistory::countEntries(int value, util::Date date) const {
+  const ScoreHistoryItem entry(value, date);
+  return static_cast<int>(std::count(record_.scoreList.begin(), record_.scoreList.end(), entry));
 }
 
 int ScoreHistory::rankScore(int value) const {

@@ -33,6 +33,11 @@ class ScoreHistory : public util::Storage {
   // the worst kept one enters and pushes the older one out), trims the list and
   // saves, also when nothing was added. A score of 0 changes and writes nothing.
   void addScore(int value);
+  // The same with the entry dated `date`.
+  void addScore(int value, util::Date date);
+  // How many entries hold `value` made at `date`: what tells whether an
+  // entry made then has been added yet.
+  int countEntries(int value, util::Date date) const;
   // -1 for 0; otherwise the place the score would take: the first index whose
   // entry it equals or beats, or the list's length.
   int rankScore(int value) const;
