@@ -13,6 +13,7 @@
 #include "PersistTestSupport.h"
 #include "Score.h"
 #include "ScoreHistory.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
 #include "support/CaseName.h"
 
@@ -39,30 +40,34 @@ void PrintTo(const LeftOverCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class CountedRoundTest : public persist_test::PersistTest,
-                         public ::testing::WithParamInterface<LeftOverCase> {
+class CountedRoundTest : public persist_test::PersistTest {
  protected:
   static std::vector<int> values(const ScoreHistory* history) {
     std::vector<int> result;
     for (const ScoreHistoryItem& item : history->getScoreList()) result.push_back(item.getValue());
     return result;
   }
+  static bool saveRound(GameState* state, float points) {
+    const Matrixi board(7, 7, 0);
+    const int colors[] = {0, 1, 2, 3};
+    const Arrayi string(4, colors);
+    const Clock clock(9);
+    const Score score(points);
+    return state->save(&board, &string, &clock, &score);
+  }
 };
+
+class LeftOverTest : public CountedRoundTest, public ::testing::WithParamInterface<LeftOverCase> {};
 
 // The record names the insane mode while the settings play classic: the
 // insane files change, the classic ones are never made.
-TEST_P(CountedRoundTest, ALeftOverCountIsCompletedOnceInTheModeItNames) {
+TEST_P(LeftOverTest, ALeftOverCountIsCompletedOnceInTheModeItNames) {
   const LeftOverCase& c = GetParam();
   util::Date::setTimeSource([] { return 1700000000; });
   Inventory::create(Inventory::kFileName)->setMoney(c.coinsInTheFile);
   ScoreHistory* history = ScoreHistory::create("score-history.insane");
   for (int value : c.history) history->addScore(value);
-  const Matrixi board(7, 7, 0);
-  const int colors[] = {0, 1, 2, 3};
-  const Arrayi string(4, colors);
-  const Clock clock(9);
-  const Score score(1000);
-  ASSERT_TRUE(GameState::create("game-state.insane")->save(&board, &string, &clock, &score));
+  ASSERT_TRUE(saveRound(GameState::create("game-state.insane"), 1000));
   writePlainRecord(file(CountedRound::kFileName), c.record);
   reports.clear();
 
@@ -103,7 +108,27 @@ const LeftOverCase kLeftOvers[] = {
     {"Damaged", bytes("96 01 CD 03"), 10, {}, 10, {}, false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Stops, CountedRoundTest, ::testing::ValuesIn(kLeftOvers),
+INSTANTIATE_TEST_SUITE_P(Stops, LeftOverTest, ::testing::ValuesIn(kLeftOvers),
                          roost::testing::CaseName());
+
+// The record cannot be deleted (but written over): it must not clear the
+// round saved after the count when the game starts again.
+TEST_F(CountedRoundTest, ARecordThatCannotBeDeletedCountsNothingAgain) {
+  const roost::FileCallGate previous =
+      roost::setFileCallGate([this](roost::FileCall call, const std::string& path) {
+        return !(call == roost::FileCall::Remove && path == file(CountedRound::kFileName));
+      });
+  CountedRound::count(1000);
+  roost::setFileCallGate(previous);
+  ASSERT_TRUE(saveRound(globals::gameState(), 40));
+  globals::resetForTests();
+
+  CountedRound::completeLeftOver();
+
+  EXPECT_FALSE(roost::FileSystem::current()->isFileExist(file(CountedRound::kFileName)));
+  EXPECT_TRUE(globals::gameState()->loadable()) << "the round saved after the count waits";
+  EXPECT_FLOAT_EQ(globals::inventory()->getMoney(), 5);
+  EXPECT_EQ(globals::scoreHistory()->getScoreList().size(), 1u);
+}
 
 }  // namespace
