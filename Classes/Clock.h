@@ -14,6 +14,10 @@ class Clock : public roost::Object {
   // A copy; null gives a clock of 0 s.
   static Clock* create(const Clock* other);
 
+  // No move of this game is given longer: the classic mode gives 15 s, the
+  // insane mode 9 s. A saved clock of a longer move is damage.
+  static constexpr float kLongestDuration = 15;
+
   Clock() = default;
   // A negative duration is reported and kept.
   explicit Clock(float duration);

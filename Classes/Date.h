@@ -11,6 +11,12 @@ class Date {
  public:
   using TimeSource = std::function<int64_t()>;
 
+  // The dates that the system clock gives a score: from 1970 to the end of
+  // the year 9999 (23:59:59 UTC of 31 December). A saved date outside them is
+  // damage.
+  static constexpr int64_t kLatestSeconds = 253402300799;
+  static bool isPlausible(int64_t seconds) { return seconds >= 0 && seconds <= kLatestSeconds; }
+
   // The current time, from the time source.
   Date();
   explicit Date(int64_t seconds) : seconds_(seconds) {}

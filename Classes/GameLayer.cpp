@@ -56,6 +56,10 @@
 static_assert(GameLayer::kBoardSize == GameState::kBoardSize &&
                   GameLayer::kStringLength == GameState::kStringLength,
               "the saved round's sizes are the play layer's");
+// A saved clock that gives more time than any move does not load.
+static_assert(GameLayer::kClassicClockTime <= Clock::kLongestDuration &&
+                  GameLayer::kInsaneClockTime <= Clock::kLongestDuration,
+              "every move's clock is one that a saved round may hold");
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "GameSetting.h"
 
 #include "Globals.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -9,17 +10,33 @@ constexpr const char* kEffectVolumnKey = "EffectVolumn";
 constexpr const char* kGameModeKey = "GameMode";
 constexpr const char* kTutoredKey = "Tutored";
 
+// What the settings may hold; "Tutored" is true for any integer but 0.
+util::UserDefault::Ranges settingRanges() {
+  return {{{kGameModeKey, 0, kGameModeCount - 1}},
+          {{kMusicVolumnKey, GameSetting::kLeastVolumn, GameSetting::kMostVolumn},
+           {kEffectVolumnKey, GameSetting::kLeastVolumn, GameSetting::kMostVolumn}}};
+}
+
+bool refused(const char* key, double value) {
+  roost::logWarning("GameSetting: %s of %g refused", key, value);
+  return false;
+}
+
 }  // namespace
 
 GameSetting* GameSetting::create(const std::string& fileName) {
   return roost::finishCreate(new GameSetting(fileName), true);
 }
 
+GameSetting::GameSetting(const std::string& fileName)
+    : util::UserDefault(fileName, settingRanges()) {}
+
 float GameSetting::getMusicVolumn() const {
   return getFloatForKey(kMusicVolumnKey, kDefaultVolumn);
 }
 
 bool GameSetting::setMusicVolumn(float volumn) {
+  if (!allowsDouble(kMusicVolumnKey, volumn)) return refused(kMusicVolumnKey, volumn);
   return setFloatForKey(kMusicVolumnKey, volumn);
 }
 
@@ -28,6 +45,7 @@ float GameSetting::getEffectVolumn() const {
 }
 
 bool GameSetting::setEffectVolumn(float volumn) {
+  if (!allowsDouble(kEffectVolumnKey, volumn)) return refused(kEffectVolumnKey, volumn);
   return setFloatForKey(kEffectVolumnKey, volumn);
 }
 
@@ -37,6 +55,7 @@ GameMode GameSetting::getGameMode() const {
 }
 
 bool GameSetting::setGameMode(GameMode mode) {
+  if (!allowsInteger(kGameModeKey, mode)) return refused(kGameModeKey, mode);
   return setIntegerForKey(kGameModeKey, mode);
 }
 

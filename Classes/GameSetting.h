@@ -8,10 +8,16 @@
 // The game's settings, kept in the file "game-setting": music and effect
 // volumes, the game mode and whether the tutorial has been seen. Every change is
 // written at once.
+//
+// The volumes lie from kLeastVolumn to kMostVolumn and the mode is one of the
+// three: a stored value outside is damage (the setting reads as its default),
+// and the setters below refuse one with a log line, answering false.
 class GameSetting : public util::UserDefault {
  public:
   static constexpr const char* kFileName = "game-setting";
   static constexpr float kDefaultVolumn = 0.7f;
+  static constexpr float kLeastVolumn = 0;
+  static constexpr float kMostVolumn = 1;
 
   // Binds the file in the writable directory and loads it.
   static GameSetting* create(const std::string& fileName);
@@ -21,7 +27,7 @@ class GameSetting : public util::UserDefault {
   virtual float getEffectVolumn() const;
   virtual bool setEffectVolumn(float volumn);
   // Classic while the tutorial runs, whatever is stored; otherwise the stored
-  // value, which a damaged file may have left outside the three modes. The
+  // value, which setIntegerForKey may have left outside the three modes. The
   // game reads the mode through globals::currentGameMode(), which plays such a
   // value as classic.
   virtual GameMode getGameMode() const;
@@ -31,5 +37,5 @@ class GameSetting : public util::UserDefault {
   virtual bool setTutored(bool tutored);
 
  private:
-  explicit GameSetting(const std::string& fileName) : util::UserDefault(fileName) {}
+  explicit GameSetting(const std::string& fileName);
 };

@@ -39,8 +39,11 @@ bool allWithin(const int* values, int count, int lowest, int highest) {
 
 // Throws when the stored entries cannot be a round of this game: the board
 // and the string have the round's sizes and hold colours (the board also
-// empty cells, the string empty places after its birds, at least one), and the
-// clock has time to run and has run within it.
+// empty cells, the string empty places after its birds, at least one), the
+// clock has time to run, no more than a move is given, and has run within it,
+// and the score is one that a round can reach. A round is one whole: a part
+// that cannot be this game's leaves no round, since the others alone cannot
+// be played or counted.
 void requireThisGamesRound(const GameState::Record& state) {
   for (const Matrixi& board : state.colorMatrices) {
     if (board.getWidth() != GameState::kBoardSize || board.getHeight() != GameState::kBoardSize) {
@@ -71,10 +74,28 @@ void requireThisGamesRound(const GameState::Record& state) {
     if (!(clock.getDuration() > 0)) {
       throw util::RecordMismatch("the saved clock has no time to run");
     }
+    if (clock.getDuration() > Clock::kLongestDuration) {
+      throw util::RecordMismatch("the saved clock gives more time than any move");
+    }
     if (clock.getElapse() > clock.getDuration()) {
       throw util::RecordMismatch("the saved clock ran beyond its time");
     }
   }
+  for (const Score& score : state.scores) {
+    if (!Score::isPlausible(score.getValue())) {
+      throw util::RecordMismatch("the saved score is not one that a round can reach");
+    }
+  }
+}
+
+// The points as saved: a score that no round can reach would leave a file
+// that does not load, and the round with it.
+float pointsARoundCanHave(float points) {
+  if (Score::isPlausible(points)) return points;
+  const float kept = points > 0 ? Score::kMostPoints : 0;
+  roost::logWarning("GameState: a score of %g is saved as %g", static_cast<double>(points),
+                    static_cast<double>(kept));
+  return kept;
 }
 
 }  // namespace
@@ -137,8 +158,7 @@ template <>
 struct RecordFields<Score> {
   static auto of(const Score& score) { return std::make_tuple(score.getValue()); }
   static bool assign(Score& score, float value) {
-    // The score becomes coins; a value that is not a number would spoil them for good.
-    if (!std::isfinite(value)) return false;
+    // The score becomes coins: requireThisGamesRound keeps it within what a round can reach.
     score.setValue(value);
     return true;
   }
@@ -189,7 +209,7 @@ bool GameState::save(const Matrixi* colorMatrix, const Arrayi* colorArray, const
   storeSingle(record_.colorMatrices, *colorMatrix);
   storeSingle(record_.colorArrays, *colorArray);
   storeSingle(record_.clocks, *clock);
-  storeSingle(record_.scores, *score);
+  storeSingle(record_.scores, Score(pointsARoundCanHave(score->getValue())));
   return saveToFile();
 }
 

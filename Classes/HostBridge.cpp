@@ -14,6 +14,9 @@
 #include "engine/base/Log.h"
 #include "engine/scheduler/MainThreadQueue.h"
 
+// The largest report of the offers wall fits in the coins an inventory holds.
+static_assert(kMaxCoinsFromHost <= Inventory::kMostMoney, "a report of the host is never cut");
+
 namespace {
 
 // Touched on the main thread only.

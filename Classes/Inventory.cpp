@@ -10,6 +10,7 @@
 #include "StoreItem.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 
@@ -50,6 +51,34 @@ struct RecordFields<Inventory::Record> {
 
 }  // namespace util
 
+namespace {
+
+// Coins outside their range give the default, no coins; an item whose name is
+// not UTF-8 or whose units are outside their range is dropped, so it is new
+// again at its next query.
+void mendInventory(Inventory::Record& inventory, util::FieldDamage& damage) {
+  if (!Inventory::isPlausibleMoney(inventory.money)) {
+    damage.push_back(util::notWithin("the coins", inventory.money, 0.0, Inventory::kMostMoney));
+    inventory.money = 0;
+  }
+  auto& items = inventory.items;
+  for (auto entry = items.begin(); entry != items.end();) {
+    const int amount = entry->second.getAmount();
+    if (!roost::isValidUtf8(entry->first)) {
+      damage.push_back("the name of an item is not UTF-8");
+    } else if (!InventoryItem::isPlausibleAmount(amount)) {
+      damage.push_back(
+          util::notWithin("the units of " + entry->first, amount, 0, InventoryItem::kMostAmount));
+    } else {
+      ++entry;
+      continue;
+    }
+    entry = items.erase(entry);
+  }
+}
+
+}  // namespace
+
 Inventory* Inventory::create(const std::string& name) {
   return roost::finishCreate(new Inventory(name), true);
 }
@@ -63,7 +92,7 @@ bool Inventory::saveToFile() {
 }
 
 bool Inventory::loadFromFile() {
-  return util::loadFromFile(record_, path());
+  return util::loadFromFile(record_, path(), mendInventory);
 }
 
 double Inventory::hundredths(float coins) {
@@ -75,20 +104,31 @@ bool Inventory::covers(float money, float cost) {
 }
 
 void Inventory::setMoney(float money) {
-  record_.money = money;
+  if (std::isnan(money)) {
+    roost::logWarning("setMoney: coins that are no number refused");
+    return;
+  }
+  // Coins outside their range would not load again.
+  record_.money = std::clamp(money, 0.0f, kMostMoney);
   save();
 }
 
 void Inventory::earnMoney(float amount) {
   ROOST_CHECK(amount >= 0, kSource, "earnMoney");
   if (amount == 0) return;
-  const float money = getMoney() + amount;
   // Coins that are no number would make the file unreadable, and all with it.
-  if (!std::isfinite(amount) || !std::isfinite(money)) {
+  if (!std::isfinite(amount)) {
     roost::logWarning("earnMoney: %f coins refused", static_cast<double>(amount));
     return;
   }
-  setMoney(money);
+  // Added in double, where a coin beyond kMostMoney is not rounded away.
+  const double money = static_cast<double>(getMoney()) + amount;
+  if (money > kMostMoney) {
+    roost::logWarning("earnMoney: the coins stop at %.1f; %f coins are lost",
+                      static_cast<double>(kMostMoney), money - kMostMoney);
+    if (getMoney() >= kMostMoney) return;
+  }
+  setMoney(static_cast<float>(std::min(money, static_cast<double>(kMostMoney))));
   if (delegate_) delegate_->inventoryDidEarnMoney(this, amount);
 }
 
@@ -99,15 +139,20 @@ bool Inventory::buyItemFromStore(const std::string& key, Store* store, int amoun
   if (!item) return false;
   const float cost = item->getPrice() * static_cast<float>(amount) * discount;
   if (!std::isfinite(cost) || !covers(record_.money, cost)) return false;
-  // What the rounding let through is no debt: 6.99999905 pays for 7.
-  const float money = std::max(record_.money - cost, 0.0f);
   auto found = record_.items.find(key);
+  const int held = found != record_.items.end() ? found->second.getAmount() : 0;
+  if (amount > InventoryItem::kMostAmount - held) {
+    roost::logWarning("buyItemFromStore: %d more units of %s refused; they stop at %d", amount,
+                      key.c_str(), InventoryItem::kMostAmount);
+    return false;
+  }
   if (found != record_.items.end()) {
-    found->second.setAmount(found->second.getAmount() + amount);
+    found->second.setAmount(held + amount);
   } else {
     record_.items.emplace(key, InventoryItem(key, amount));
   }
-  setMoney(money);
+  // What the rounding let through is no debt: 6.99999905 pays for 7.
+  setMoney(std::max(record_.money - cost, 0.0f));
   return true;
 }
 

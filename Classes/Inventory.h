@@ -20,6 +20,13 @@ class Inventory : public util::Storage {
  public:
   static constexpr const char* kFileName = "inventory";
   static constexpr int kStartingAmount = 2;
+  // The coins an inventory can hold: from 0 to 2^24, the most whole coins
+  // that the float still counts one by one. That is far beyond what rounds
+  // pay (a round of the most points, Score::kMostPoints, pays under 101,000)
+  // and over sixteen of the largest reports of the offers wall
+  // (kMaxCoinsFromHost). Earnings stop there; a saved amount outside is damage.
+  static constexpr float kMostMoney = 16777216.0f;
+  static bool isPlausibleMoney(float money) { return money >= 0 && money <= kMostMoney; }
 
   // The persisted fields, in file order.
   struct Record {
@@ -37,13 +44,15 @@ class Inventory : public util::Storage {
   // Not retained.
   virtual void setDelegate(InventoryDelegate* delegate) { delegate_ = delegate; }
   // Reports a negative amount. 0 does nothing; otherwise adds, saves and tells the
-  // delegate. An amount, or a new total, that is not a number is refused with a
-  // log line.
+  // delegate. An amount that is not a number is refused with a log line. The
+  // total stops at kMostMoney, with a log line for what is lost; at kMostMoney
+  // already, earning changes nothing.
   virtual void earnMoney(float amount);
   // Pays price × amount × discount (1 is full price) from the money and adds the
-  // units. False, with nothing changed, when the price is unknown or the money
-  // does not cover it, compared in hundredths of a coin. An amount below 1 or a
-  // discount outside 0 to 1 is reported and answers false, changing nothing.
+  // units. False, with nothing changed, when the price is unknown, the money
+  // does not cover it (compared in hundredths of a coin) or the units would go
+  // beyond InventoryItem::kMostAmount. An amount below 1 or a discount outside 0
+  // to 1 is reported and answers false, changing nothing.
   virtual bool buyItemFromStore(const std::string& key, Store* store, int amount, float discount);
   // Takes `amount` units; false, with nothing changed, when there are too few.
   // Reports an amount below 1.
@@ -51,6 +60,8 @@ class Inventory : public util::Storage {
   // The units owned; an item never asked for before gets kStartingAmount, saved.
   virtual int amountForItem(const std::string& key);
 
+  // Held within 0 and kMostMoney; money that is not a number is refused with a
+  // log line.
   void setMoney(float money);
 
   // Sums of fractions of a coin drift below the amount the player sees (ten

@@ -8,6 +8,13 @@
 // inventory's map: copies are new objects with a count of their own.
 class InventoryItem : public roost::Object {
  public:
+  // The units a player can hold of an item: from 0 to far more than anyone
+  // uses (99,999 units cost over 400,000 coins at the best price, 4 coins a
+  // stop watch). A saved amount outside them is damage, and a purchase that
+  // would go beyond them is refused, so the count never overflows.
+  static constexpr int kMostAmount = 99999;
+  static bool isPlausibleAmount(int amount) { return amount >= 0 && amount <= kMostAmount; }
+
   static InventoryItem* create(const std::string& key, int amount);
 
   InventoryItem() = default;

@@ -31,6 +31,7 @@
 
 #include <msgpack.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -105,6 +106,32 @@ class RecordMismatch : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Fields of a loaded record that held values this game never writes (outside
+// the ranges given with each record, or text that is not UTF-8): each has been
+// given its default, and the rest of the record is kept. One text per field,
+// saying what was found.
+using FieldDamage = std::vector<std::string>;
+
+// Each damage as the damage line of a save file, "damaged save file %s: %s",
+// a warning.
+void logFieldDamage(const std::string& path, const FieldDamage& damage);
+
+// The shortest text that reads back as `value`: "16777216", "3e+38", "0.7".
+template <class Number>
+std::string shortestText(Number value) {
+  char text[64];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// "<what>: <value> is not from <lowest> to <highest>", the damage of a value
+// outside its range.
+template <class Number>
+std::string notWithin(const std::string& what, Number value, std::common_type_t<Number> lowest,
+                      std::common_type_t<Number> highest) {
+  return what + ": " + shortestText(value) + " is not from " + shortestText(lowest) + " to " +
+         shortestText(highest);
+}
 
 // Every form a field can take. All are declared before any is defined, since
 // they call each other through the element types.
@@ -236,13 +263,25 @@ bool saveToFile(const Record& record, const std::string& path) {
 // damaged file leaves every field as it was. Fields that a short record array
 // does not reach keep their values in the copy too. Returns false, with the log
 // lines of readRecord, when nothing was loaded.
-template <class Record>
-bool loadFromFile(Record& record, const std::string& path) {
-  return readRecord(path, [&record](const msgpack::object& object) {
+//
+// `mend(Record&, FieldDamage&)` then gives every field of the copy that holds a
+// value this game cannot have written its default and says so; each damage is
+// logged before the copy is taken.
+template <class Record, class Mend>
+bool loadFromFile(Record& record, const std::string& path, Mend mend) {
+  return readRecord(path, [&record, &path, &mend](const msgpack::object& object) {
     Record loaded(record);
     readField(object, loaded);
+    FieldDamage damage;
+    mend(loaded, damage);
+    logFieldDamage(path, damage);
     record = std::move(loaded);
   });
+}
+
+template <class Record>
+bool loadFromFile(Record& record, const std::string& path) {
+  return loadFromFile(record, path, [](Record&, FieldDamage&) {});
 }
 
 }  // namespace util

@@ -40,6 +40,37 @@ struct RecordFields<ScoreHistory::Record> : PlainRecordFields<ScoreHistory::Reco
 
 }  // namespace util
 
+namespace {
+
+// A limit outside its range gives the default and the list stays; an entry of
+// a value that no round scores is no entry; a date that no clock gives is
+// the one that an entry without a date gets: now.
+void mendHistory(ScoreHistory::Record& history, util::FieldDamage& damage) {
+  if (!ScoreHistory::isPlausibleSizeLimit(history.sizeLimit)) {
+    damage.push_back(util::notWithin("the limit of the score list", history.sizeLimit,
+                                     ScoreHistory::kLeastSizeLimit, ScoreHistory::kMostSizeLimit));
+    history.sizeLimit = ScoreHistory::kDefaultSizeLimit;
+  }
+  auto& list = history.scoreList;
+  for (auto entry = list.begin(); entry != list.end();) {
+    if (!ScoreHistoryItem::isPlausibleValue(entry->getValue())) {
+      damage.push_back(
+          util::notWithin("a score", entry->getValue(), 1, ScoreHistoryItem::kMostValue));
+      entry = list.erase(entry);
+      continue;
+    }
+    const int64_t seconds = entry->getDate().getSeconds();
+    if (!util::Date::isPlausible(seconds)) {
+      damage.push_back(
+          util::notWithin("the date of a score", seconds, 0, util::Date::kLatestSeconds));
+      *entry = ScoreHistoryItem(entry->getValue());
+    }
+    ++entry;
+  }
+}
+
+}  // namespace
+
 ScoreHistory* ScoreHistory::create(const std::string& key) {
   return roost::finishCreate(new ScoreHistory(key), true);
 }
@@ -53,7 +84,7 @@ bool ScoreHistory::saveToFile() {
 }
 
 bool ScoreHistory::loadFromFile() {
-  return util::loadFromFile(record_, path());
+  return util::loadFromFile(record_, path(), mendHistory);
 }
 
 void ScoreHistory::addScore(int value) {
@@ -61,22 +92,18 @@ void ScoreHistory::addScore(int value) {
 }
 
 void ScoreHistory::addScore(int value, util::Date date) {
-  if (value == 0) return;
+  if (value < 1) return;
+  value = std::min(value, ScoreHistoryItem::kMostValue);
   auto& list = record_.scoreList;
-  // A limit that a file brought in may exceed what a save file can hold; keeping
-  // more would write a history that cannot be read back.
-  const long long limit =
-      std::min<long long>(record_.sizeLimit, static_cast<long long>(util::kMaxContainerSize));
-  const long long size = static_cast<long long>(list.size());
-  // A limit below 1 has no worst kept entry to compare with: nothing enters.
-  const bool ranks =
-      size < limit || (limit >= 1 && value >= list[static_cast<size_t>(limit - 1)].getValue());
-  if (ranks) {
+  // The limit is at least 1 (isPlausibleSizeLimit), so a full list has a worst
+  // kept entry to compare with.
+  const size_t limit = static_cast<size_t>(record_.sizeLimit);
+  if (list.size() < limit || value >= list[limit - 1].getValue()) {
     list.emplace_back(value, date);
     // Stable, so entries that a file brought in with equal rank keep their order.
     std::stable_sort(list.begin(), list.end());
   }
-  while (!list.empty() && static_cast<long long>(list.size()) > limit) list.pop_back();
+  while (list.size() > limit) list.pop_back();
   save();
 }
 
@@ -99,7 +126,7 @@ int ScoreHistory::getBestScore() const {
 }
 
 void ScoreHistory::setSizeLimit(int limit) {
-  ROOST_CHECK(limit >= 1, "Classes/ScoreHistory", "setSizeLimit");
+  if (!ROOST_CHECK(isPlausibleSizeLimit(limit), "Classes/ScoreHistory", "setSizeLimit")) return;
   record_.sizeLimit = limit;
   save();
 }

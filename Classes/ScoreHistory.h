@@ -14,6 +14,14 @@
 class ScoreHistory : public util::Storage {
  public:
   static constexpr int kDefaultSizeLimit = 50;
+  // The limits a history may have: at least 1, since a history that keeps
+  // nothing never records again, and at most the entries that a save file
+  // can hold. A saved limit outside them is damage and gives the default.
+  static constexpr int kLeastSizeLimit = 1;
+  static constexpr int kMostSizeLimit = static_cast<int>(util::kMaxContainerSize);
+  static bool isPlausibleSizeLimit(int limit) {
+    return limit >= kLeastSizeLimit && limit <= kMostSizeLimit;
+  }
 
   // The persisted fields, in file order.
   struct Record {
@@ -31,7 +39,8 @@ class ScoreHistory : public util::Storage {
 
   // Adds a score made now when it ranks among the best sizeLimit (a score equal to
   // the worst kept one enters and pushes the older one out), trims the list and
-  // saves, also when nothing was added. A score of 0 changes and writes nothing.
+  // saves, also when nothing was added. A score below 1 changes and writes
+  // nothing; one beyond ScoreHistoryItem::kMostValue enters as that.
   void addScore(int value);
   // The same with the entry dated `date`.
   void addScore(int value, util::Date date);
@@ -43,9 +52,9 @@ class ScoreHistory : public util::Storage {
   int rankScore(int value) const;
   // The first entry's value, or 0 for an empty history.
   int getBestScore() const;
-  // A limit below 1 is reported and stored anyway (the history then keeps
-  // nothing); the list is trimmed at the next addScore. Saves. However large the
-  // limit, no more entries are kept than a save file can hold (kMaxContainerSize).
+  // Stores the limit and saves; the list is trimmed at the next addScore. A
+  // limit outside kLeastSizeLimit to kMostSizeLimit is reported and changes
+  // nothing.
   void setSizeLimit(int limit);
 
  private:

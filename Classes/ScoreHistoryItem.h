@@ -3,12 +3,19 @@
 #include <string>
 
 #include "Date.h"
+#include "Score.h"
 #include "engine/base/Object.h"
 
 // One entry of a score history: whole points and when they were made.
 // A value type: copies are new objects with a count of their own.
 class ScoreHistoryItem : public roost::Object {
  public:
+  // The values of entries: the whole points of a round that scored, from 1
+  // to the most that a round can have. A saved entry of another value is
+  // damage.
+  static constexpr int kMostValue = static_cast<int>(Score::kMostPoints);
+  static bool isPlausibleValue(int value) { return value >= 1 && value <= kMostValue; }
+
   // Autoreleased, dated now.
   static ScoreHistoryItem* create(int value);
 

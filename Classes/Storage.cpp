@@ -56,13 +56,21 @@ bool failedWithReason(LogLevel level, const char* failure, const std::string& pa
   return false;
 }
 
+void logDamage(const std::string& path, const std::string& damage) {
+  roost::logWarning("damaged save file %s: %s", path.c_str(), damage.c_str());
+}
+
 bool failedWithDamage(const char* failure, const std::string& path, const std::string& damage) {
   roost::logWarning("%s: %s", failure, path.c_str());
-  roost::logWarning("damaged save file %s: %s", path.c_str(), damage.c_str());
+  logDamage(path, damage);
   return false;
 }
 
 }  // namespace
+
+void logFieldDamage(const std::string& path, const FieldDamage& damage) {
+  for (const std::string& field : damage) logDamage(path, field);
+}
 
 bool writeRecord(const std::string& path, const std::function<void(RecordPacker&)>& pack) {
   std::string reason;

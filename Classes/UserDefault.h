@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Storage.h"
 
@@ -30,6 +31,11 @@ typename Table::mapped_type getObjectForKeyWithDefaultValue(
 // In the file: an array of the three tables, each a map with raw-string keys in
 // ascending byte order; integers in their shortest form, doubles as CB, strings
 // raw. An empty store is 93 80 80 80.
+//
+// Keys and strings are UTF-8: a loaded pair whose key or string is not is
+// damage and is dropped. A subclass can give keys of the integer and double
+// tables a range; a loaded value outside its key's range is damage and is
+// dropped too, so the key reads as its getter's default.
 class UserDefault : public Storage {
  public:
   // The persisted fields, in file order.
@@ -37,6 +43,17 @@ class UserDefault : public Storage {
     std::map<std::string, int> integerTable;
     std::map<std::string, double> doubleTable;
     std::map<std::string, std::string> stringTable;
+  };
+
+  // The values from lowest to highest that a key may hold in one table.
+  struct Range {
+    std::string key;
+    double lowest;
+    double highest;
+  };
+  struct Ranges {
+    std::vector<Range> integers;
+    std::vector<Range> doubles;
   };
 
   // Binds the file in the writable directory and loads it.
@@ -52,7 +69,10 @@ class UserDefault : public Storage {
   float getFloatForKey(const std::string& key, float defaultValue) const;
   std::string getStringForKey(const std::string& key, const std::string& defaultValue) const;
 
-  // Each stores the value in its table and answers save().
+  // Each stores the value in its table and answers save(), whatever the key's
+  // range: a subclass's own setters keep to it (allowsInteger, allowsDouble).
+  // A key or string that is not UTF-8 is refused with a log line: false, and
+  // nothing changes.
   bool setIntegerForKey(const std::string& key, int value);
   bool setBoolForKey(const std::string& key, bool value);
   bool setDoubleForKey(const std::string& key, double value);
@@ -64,11 +84,20 @@ class UserDefault : public Storage {
 
   const Tables& getTables() const { return tables_; }
 
+  // Whether `value` lies in the range of `key` in that table; true for a key
+  // without a range.
+  bool allowsInteger(const std::string& key, int value) const;
+  bool allowsDouble(const std::string& key, double value) const;
+
  protected:
-  explicit UserDefault(const std::string& fileName);
+  // Binds the file and loads it, keeping the values of the keys in `ranges`
+  // within them.
+  UserDefault(const std::string& fileName, Ranges ranges);
+  explicit UserDefault(const std::string& fileName) : UserDefault(fileName, Ranges()) {}
 
  private:
   Tables tables_;
+  Ranges ranges_;
 };
 
 }  // namespace util

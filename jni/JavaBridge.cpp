@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace roost::java {
 

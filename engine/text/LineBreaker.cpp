@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace roost {
 namespace {

@@ -24,6 +24,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileSystem.h"
 
 namespace {
@@ -128,9 +129,12 @@ void fuzzGameState() {
             "round: a string that is not 4 colours");
   }
   if (const Clock* clock = loaded->getClock()) {
-    require(clock->getDuration() > 0 && clock->getElapse() >= 0 &&
-                clock->getElapse() <= clock->getDuration(),
+    require(clock->getDuration() > 0 && clock->getDuration() <= Clock::kLongestDuration &&
+                clock->getElapse() >= 0 && clock->getElapse() <= clock->getDuration(),
             "round: a clock that cannot run");
+  }
+  if (const Score* score = loaded->getScore()) {
+    require(Score::isPlausible(score->getValue()), "round: a score that no round reaches");
   }
   require(loaded->saveToFile(), "round: cannot write what was loaded");
   checkSameRound(loaded, GameState::create(perch_fuzz::kRecordFile));
@@ -138,6 +142,16 @@ void fuzzGameState() {
 
 void fuzzSettings() {
   util::UserDefault* loaded = util::UserDefault::create(perch_fuzz::kRecordFile);
+  for (const auto& pair : loaded->getTables().integerTable) {
+    require(roost::isValidUtf8(pair.first), "settings: a key that is not UTF-8");
+  }
+  for (const auto& pair : loaded->getTables().doubleTable) {
+    require(roost::isValidUtf8(pair.first), "settings: a key that is not UTF-8");
+  }
+  for (const auto& [key, text] : loaded->getTables().stringTable) {
+    require(roost::isValidUtf8(key) && roost::isValidUtf8(text),
+            "settings: a key or text that is not UTF-8");
+  }
   require(loaded->saveToFile(), "settings: cannot write what was loaded");
   const util::UserDefault::Tables& a = loaded->getTables();
   const util::UserDefault::Tables& b =
@@ -159,20 +173,29 @@ void fuzzScoreHistory() {
   require(loaded->getSizeLimit() == again->getSizeLimit() &&
               loaded->getScoreList() == again->getScoreList(),
           "scores: history differs after a round trip");
+  require(ScoreHistory::isPlausibleSizeLimit(loaded->getSizeLimit()),
+          "scores: a limit outside its range");
+  for (const ScoreHistoryItem& item : loaded->getScoreList()) {
+    require(ScoreHistoryItem::isPlausibleValue(item.getValue()) &&
+                util::Date::isPlausible(item.getDate().getSeconds()),
+            "scores: an entry that no round made");
+  }
   // Whatever limit and list a file brings, the questions and a new score work.
   loaded->rankScore(100);
   loaded->getBestScore();
   loaded->addScore(100);
   const auto& list = loaded->getScoreList();
-  require(loaded->getSizeLimit() < 1 ? list.empty()
-                                     : list.size() <= static_cast<size_t>(loaded->getSizeLimit()),
+  require(list.size() <= static_cast<size_t>(loaded->getSizeLimit()),
           "scores: more entries than the limit after a new score");
 }
 
 void fuzzInventory() {
   Inventory* loaded = Inventory::create(perch_fuzz::kRecordFile);
+  require(Inventory::isPlausibleMoney(loaded->getMoney()), "inventory: coins outside their range");
   for (const auto& [key, item] : loaded->getItems()) {
     require(item.getKey() == key, "inventory: entry named unlike its key");
+    require(roost::isValidUtf8(key) && InventoryItem::isPlausibleAmount(item.getAmount()),
+            "inventory: an item that no player holds");
   }
   require(loaded->saveToFile(), "inventory: cannot write what was loaded");
   Inventory* again = Inventory::create(perch_fuzz::kRecordFile);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/TextRasterizer.h"
-#include "engine/text/Utf8.h"
 #include "support/EngineFixture.h"
 
 namespace roost {

@@ -105,8 +105,8 @@ TEST_F(GlobalsTest, TutorialPlaysOnTheClassicFilesWithTheFakeInventory) {
 }
 
 TEST_F(GlobalsTest, UnknownModeNamesClassicFilesAndEndsARoundInOrder) {
-  writePlainRecord(file("game-setting"), bytes("93 82") + raw("GameMode") + bytes("07") +
-                                             raw("Tutored") + bytes("01 80 80"));
+  // The store's own setter takes any integer (a file's mode of 7 is damage).
+  globals::gameSetting()->setIntegerForKey("GameMode", 7);
   EXPECT_EQ(globals::gameSetting()->getGameMode(), 7);
   EXPECT_EQ(globals::currentGameMode(), GAME_MODE_CLASSIC);
   EXPECT_EQ(GAME_MODE_STRING("game-state"), "game-state.classic");

@@ -1,6 +1,7 @@
 // Best scores of one mode.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace {
 
 using persist_test::bytes;
+using persist_test::fileBytes;
 using persist_test::writePlainRecord;
 
 class ScoreHistoryTest : public persist_test::PersistTest {
@@ -135,22 +137,46 @@ TEST_F(ScoreHistoryTest, LimitFromTheFileTrimsAtTheNextScore) {
   EXPECT_EQ(values(scores), (std::vector<int>{30, 25}));
 }
 
-TEST_F(ScoreHistoryTest, LimitBelowOneIsReportedStoredAndKeepsNothing) {
-  ScoreHistory* scores = history();
-  scores->addScore(10);
-  scores->setSizeLimit(0);
-  ASSERT_EQ(reports.assertions().size(), 1u);
-  EXPECT_EQ(reports.assertions()[0].rfind("Classes/ScoreHistory function:setSizeLimit line:", 0),
-            0u);
-  EXPECT_EQ(scores->getSizeLimit(), 0);
-  EXPECT_EQ(scores->getScoreList().size(), 1u);  // trimmed only by the next score
-  scores->addScore(20);
-  EXPECT_TRUE(scores->getScoreList().empty());
-  EXPECT_EQ(history()->getSizeLimit(), 0);
+TEST_F(ScoreHistoryTest, LimitOutsideItsRangeIsReportedAndChangesNothing) {
+  // A limit below 1 would keep nothing and never record again; one beyond 4096
+  // would write a list that no save file can hold.
+  for (int limit : {0, -5, 4097}) {
+    SCOPED_TRACE(limit);
+    std::filesystem::remove(file("score-history.classic"));
+    reports.clear();
+    ScoreHistory* scores = history();
+    scores->addScore(10);
+    const std::string before = fileBytes(file("score-history.classic"));
+    scores->setSizeLimit(limit);
+    ASSERT_EQ(reports.assertions().size(), 1u);
+    EXPECT_EQ(reports.assertions()[0].rfind("Classes/ScoreHistory function:setSizeLimit line:", 0),
+              0u);
+    EXPECT_EQ(scores->getSizeLimit(), 50);
+    EXPECT_EQ(fileBytes(file("score-history.classic")), before);
+    scores->addScore(20);
+    EXPECT_EQ(values(scores), (std::vector<int>{20, 10}));
+  }
+}
 
-  scores->setSizeLimit(-5);
-  scores->addScore(30);
+TEST_F(ScoreHistoryTest, LimitsAtTheEndsOfTheirRangeAreKept) {
+  ScoreHistory* scores = history();
+  scores->setSizeLimit(1);
+  for (int value : {10, 30, 20}) scores->addScore(value);
+  EXPECT_EQ(values(scores), (std::vector<int>{30}));
+  scores->setSizeLimit(ScoreHistory::kMostSizeLimit);
+  EXPECT_EQ(history()->getSizeLimit(), 4096);
+  EXPECT_TRUE(reports.assertions().empty());
+}
+
+TEST_F(ScoreHistoryTest, ScoresOutsideWhatARoundMakesAreNeverWritten) {
+  ScoreHistory* scores = history();
+  scores->addScore(-5);
   EXPECT_TRUE(scores->getScoreList().empty());
+  EXPECT_FALSE(std::filesystem::exists(file("score-history.classic")));
+  // The whole points of a damaged round's score can be any int.
+  scores->addScore(INT_MAX);
+  EXPECT_EQ(values(history()), (std::vector<int>{ScoreHistoryItem::kMostValue}));
+  EXPECT_FALSE(reports.logged("damaged save file"));
 }
 
 TEST(ScoreHistoryItemTest, OrdersBestFirstThenNewerFirst) {

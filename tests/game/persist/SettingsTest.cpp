@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GameSetting.h"
 #include "Globals.h"
@@ -13,6 +16,7 @@
 namespace {
 
 using persist_test::bytes;
+using persist_test::fileBytes;
 using persist_test::hex;
 using persist_test::plainRecord;
 using persist_test::raw;
@@ -142,6 +146,62 @@ TEST_F(GameSettingTest, TutorialReadsClassicWhateverIsStored) {
   EXPECT_EQ(setting->getGameMode(), GAME_MODE_CLASSIC);
   globals::setTutorial(false);
   EXPECT_EQ(setting->getGameMode(), GAME_MODE_INSANE);
+}
+
+// The settings are never written outside their ranges: a file that held such
+// a value would be damage at the next start.
+TEST_F(GameSettingTest, SettersRefuseValuesOutsideTheirRanges) {
+  struct Refusal {
+    const char* line;
+    std::function<bool(GameSetting*)> set;
+  };
+  const std::vector<Refusal> refusals = {
+      {"GameSetting: MusicVolumn of 1.5 refused",
+       [](GameSetting* s) { return s->setMusicVolumn(1.5f); }},
+      {"GameSetting: MusicVolumn of nan refused",
+       [](GameSetting* s) { return s->setMusicVolumn(std::numeric_limits<float>::quiet_NaN()); }},
+      {"GameSetting: EffectVolumn of -0.25 refused",
+       [](GameSetting* s) { return s->setEffectVolumn(-0.25f); }},
+      {"GameSetting: GameMode of 3 refused",
+       [](GameSetting* s) { return s->setGameMode(static_cast<GameMode>(3)); }},
+      {"GameSetting: GameMode of -1 refused",
+       [](GameSetting* s) { return s->setGameMode(static_cast<GameMode>(-1)); }}};
+  GameSetting* setting = fresh();
+  setting->setMusicVolumn(0.5f);
+  const std::string before = fileBytes(file("game-setting"));
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.line);
+    EXPECT_FALSE(refusal.set(setting));
+    EXPECT_TRUE(reports.logged(refusal.line));
+    EXPECT_EQ(fileBytes(file("game-setting")), before);
+  }
+  EXPECT_EQ(setting->getMusicVolumn(), 0.5f);
+  EXPECT_EQ(setting->getEffectVolumn(), 0.7f);
+  EXPECT_EQ(setting->getGameMode(), GAME_MODE_CLASSIC);
+  // The ends of the ranges are settings.
+  EXPECT_TRUE(setting->setMusicVolumn(0) && setting->setEffectVolumn(1) &&
+              setting->setGameMode(GAME_MODE_LEISURE));
+  EXPECT_FALSE(reports.logged("damaged save file"));
+  fresh();
+  EXPECT_FALSE(reports.logged("damaged save file"));
+}
+
+TEST_F(UserDefaultTest, KeysAndTextsThatAreNotUtf8AreRefused) {
+  util::UserDefault* store = util::UserDefault::create("store");
+  store->setIntegerForKey("kept", 1);
+  const std::string before = fileBytes(file("store"));
+  EXPECT_FALSE(store->setIntegerForKey("\xC3\x28", 1));
+  EXPECT_FALSE(store->setBoolForKey("\xFF", true));
+  EXPECT_FALSE(store->setDoubleForKey("\xE4\xBD", 0.5));
+  EXPECT_FALSE(store->setFloatForKey("\xC0\xAF", 0.5f));
+  EXPECT_FALSE(store->setStringForKey("\xFF", "text"));
+  EXPECT_FALSE(store->setStringForKey("name", "\xED\xA0\x80"));
+  EXPECT_TRUE(reports.logged("UserDefault: a key or text that is not UTF-8 refused"));
+  EXPECT_EQ(fileBytes(file("store")), before);
+  EXPECT_EQ(store->getTables().integerTable.size(), 1u);
+  EXPECT_TRUE(store->getTables().doubleTable.empty());
+  EXPECT_TRUE(store->getTables().stringTable.empty());
+  EXPECT_TRUE(store->setStringForKey("na\xC3\xAFve", "\xE4\xBD\xA0"));
 }
 
 TEST_F(GameSettingTest, KeyInTheWrongTableIsNotSeen) {

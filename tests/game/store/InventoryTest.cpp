@@ -15,6 +15,7 @@
 #include "Inventory.h"
 #include "PersistTestSupport.h"
 #include "Store.h"
+#include "engine/base/Log.h"
 #include "engine/platform/PlistFixtures.h"
 
 namespace {
@@ -55,6 +56,14 @@ class InventoryTest : public persist_test::PersistTest {
   Store* store = nullptr;
 
   Inventory* inventory() { return Inventory::create(Inventory::kFileName); }
+  // A new player's inventory, with `money` coins and nothing logged yet.
+  Inventory* inventoryWithMoney(float money) {
+    reports.clear();
+    std::filesystem::remove(file(Inventory::kFileName));
+    Inventory* items = inventory();
+    items->setMoney(money);
+    return items;
+  }
   bool fileExists() const { return std::filesystem::exists(file(Inventory::kFileName)); }
 };
 
@@ -177,7 +186,7 @@ TEST_F(InventoryTest, BadPurchasesAndEarningsChangeNothing) {
        [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, 1.5f); }, 1},
       {"discount -0.5", 100,
        [this](Inventory* i) { return i->buyItemFromStore("stop-watch", store, 1, -0.5f); }, 1},
-      {"earning past the largest float", most,
+      {"earning past the most coins", Inventory::kMostMoney,
        [most](Inventory* i) {
          i->earnMoney(most);
          return false;
@@ -185,10 +194,7 @@ TEST_F(InventoryTest, BadPurchasesAndEarningsChangeNothing) {
        0}};
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
-    reports.clear();
-    std::filesystem::remove(file(Inventory::kFileName));
-    Inventory* items = inventory();
-    items->setMoney(c.money);
+    Inventory* items = inventoryWithMoney(c.money);
     items->amountForItem("stop-watch");
     const std::string before = fileBytes(file(Inventory::kFileName));
     EXPECT_FALSE(c.apply(items));
@@ -248,6 +254,63 @@ TEST_F(InventoryTest, EarningSomethingThatIsNoNumberIsRefused) {
   items->earnMoney(std::numeric_limits<float>::quiet_NaN());
   items->earnMoney(std::numeric_limits<float>::infinity());
   EXPECT_EQ(items->getMoney(), 10.0f);
+}
+
+// Coins are never written outside 0 to Inventory::kMostMoney: a file that
+// held them would be damage at the next start.
+TEST_F(InventoryTest, CoinsStayWithinWhatAnInventoryHolds) {
+  struct Change {
+    const char* name;
+    float money;
+    std::function<void(Inventory*)> apply;
+    float moneyAfter;
+    size_t delegateCalls;
+    const char* line;  // logged, when not null
+  };
+  const float most = Inventory::kMostMoney;
+  const std::vector<Change> changes = {
+      {"earning up to the most", most - 5, [](Inventory* i) { i->earnMoney(5); }, most, 1, nullptr},
+      {"earning beyond the most", most - 5, [](Inventory* i) { i->earnMoney(7); }, most, 1,
+       "earnMoney: the coins stop at 16777216.0; 2.000000 coins are lost"},
+      {"earning at the most", most, [](Inventory* i) { i->earnMoney(1); }, most, 0, nullptr},
+      {"setting beyond the most", 10, [](Inventory* i) { i->setMoney(3e38f); }, most, 0, nullptr},
+      {"setting below 0", 10, [](Inventory* i) { i->setMoney(-5); }, 0, 0, nullptr},
+      {"setting no number", 10,
+       [](Inventory* i) { i->setMoney(std::numeric_limits<float>::quiet_NaN()); }, 10, 0,
+       "setMoney: coins that are no number refused"}};
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    Inventory* items = inventoryWithMoney(c.money);
+    RecordingDelegate delegate;
+    items->setDelegate(&delegate);
+    c.apply(items);
+    EXPECT_EQ(items->getMoney(), c.moneyAfter);
+    EXPECT_EQ(delegate.calls.size(), c.delegateCalls);
+    if (c.line) {
+      EXPECT_TRUE(reports.logged(c.line));
+    }
+    EXPECT_EQ(inventory()->getMoney(), c.moneyAfter);
+    EXPECT_FALSE(reports.logged("damaged save file")) << "what is written loads again";
+  }
+}
+
+TEST_F(InventoryTest, APurchaseBeyondTheMostUnitsIsRefused) {
+  const int most = InventoryItem::kMostAmount;
+  // [100, {"stop-watch": ["stop-watch", most - 3]}]
+  writePlainRecord(file(Inventory::kFileName), bytes("92 CA 42 C8 00 00 81") + raw("stop-watch") +
+                                                   bytes("92") + raw("stop-watch") +
+                                                   bytes(roost::formatString("CE %08X", most - 3)));
+  Inventory* items = inventory();
+  ASSERT_EQ(items->amountForItem("stop-watch"), most - 3);
+  const std::string before = fileBytes(file(Inventory::kFileName));
+  EXPECT_FALSE(items->buyItemFromStore("stop-watch", store, 4, 1));
+  EXPECT_TRUE(reports.logged("buyItemFromStore: 4 more units of stop-watch refused; they stop at " +
+                             std::to_string(most)));
+  EXPECT_EQ(items->getMoney(), 100.0f);
+  EXPECT_EQ(fileBytes(file(Inventory::kFileName)), before);
+  EXPECT_TRUE(items->buyItemFromStore("stop-watch", store, 3, 1));
+  EXPECT_EQ(inventory()->amountForItem("stop-watch"), most);
+  EXPECT_EQ(inventory()->getMoney(), 85.0f);
 }
 
 TEST_F(InventoryTest, ItemKeyIsStoredTwice) {

@@ -18,4 +18,8 @@ struct Utf8Char {
 
 std::vector<Utf8Char> decodeUtf8(const std::string& text);
 
+// True when every byte of `text` belongs to a well-formed character (no stray
+// or cut sequence, no overlong form, no surrogate).
+bool isValidUtf8(const std::string& text);
+
 }  // namespace roost

@@ -1,4 +1,4 @@
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace roost {
 namespace {
@@ -52,6 +52,14 @@ std::vector<Utf8Char> decodeUtf8(const std::string& text) {
     i += length;
   }
   return chars;
+}
+
+bool isValidUtf8(const std::string& text) {
+  // A malformed byte decodes alone; a well-formed character of one byte is ASCII.
+  for (const Utf8Char& ch : decodeUtf8(text)) {
+    if (ch.end - ch.begin == 1 && ch.codePoint >= 0x80) return false;
+  }
+  return true;
 }
 
 }  // namespace roost
