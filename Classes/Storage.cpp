@@ -28,7 +28,7 @@ std::string getWritablePath(const std::string& name) {
 }
 
 bool removeFile(const std::string& path) {
-  return std::remove(path.c_str()) == 0;
+  return roost::removeFile(path);
 }
 
 roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
