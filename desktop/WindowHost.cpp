@@ -98,6 +98,7 @@ bool openWindow(SdlWindow* sdl, const std::function<void()>& whileItOpens) {
     std::fprintf(stderr, "perch: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
     return false;
   }
+  drawing::keepTheDriverLoaded();
   warmUp.finish();
   // Vsync where the display has it; the loop below paces the frames anyway.
   SDL_GL_SetSwapInterval(1);
@@ -268,6 +269,7 @@ int runWindow(const DesktopOptions& options, std::chrono::steady_clock::time_poi
       // heaps unless handed back.
       if (++frames == 1) {
         shownFirst = std::chrono::steady_clock::now();
+        roost::log("window: the first frame is shown");
         malloc_trim(0);
         // Not worth holding up the first frame for.
         setWindowIcon(sdl.window);
