@@ -1,11 +1,6 @@
 #include "Drawing.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <stdlib.h>
-
-#include <string>
-#include <vector>
 
 #include "engine/math/AffineTransform.h"
 #include "engine/render/Renderer.h"
@@ -18,8 +13,6 @@ namespace drawing {
 namespace {
 constexpr const char* kOverlayFont = "Fonts/LilitaOne.ttf";
 constexpr int kOverlayFontSize = 13;
-// The folder of Mesa's drivers (dri/swrast_dri.so and the like).
-constexpr const char* kDriverFolder = "/dri/";
 }  // namespace
 
 DebugDisplay::DebugDisplay(bool shown) : shown_(shown) {}
@@ -44,23 +37,6 @@ void DebugDisplay::drawFrame(roost::Renderer& renderer, roost::Node* scene) {
 
 void preferOneRasterizerThread() {
   setenv("LP_NUM_THREADS", "1", 0);
-}
-
-void keepTheDriverLoaded() {
-  std::vector<std::string> drivers;
-  dl_iterate_phdr(
-      [](dl_phdr_info* library, size_t, void* found) {
-        const std::string name = library->dlpi_name ? library->dlpi_name : "";
-        if (name.find(kDriverFolder) != std::string::npos) {
-          static_cast<std::vector<std::string>*>(found)->push_back(name);
-        }
-        return 0;
-      },
-      &drivers);
-  // Opened once more and never closed, and marked never to be unloaded.
-  for (const std::string& driver : drivers) {
-    dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-  }
 }
 
 void drawDirectorFramesWith(roost::Renderer* renderer, DebugDisplay* display) {

@@ -42,13 +42,6 @@ class DebugDisplay {
 // still takes well under a frame's time.
 void preferOneRasterizerThread();
 
-// After the drawing context is made: Mesa's driver, which it loaded, stays
-// loaded to the end of the process. The driver holds blocks that it never frees
-// from its own data; unloaded when the window closes, that data goes, and the
-// leak checker of a sanitizer build reports the blocks with no library to name,
-// so that no suppression can tell them from the program's own leaks.
-void keepTheDriverLoaded();
-
 // The director's frames go through the renderer (and the display, which must
 // outlive the hook), into the director's view.
 void drawDirectorFramesWith(roost::Renderer* renderer, DebugDisplay* display);

@@ -66,7 +66,6 @@ int runHeadless(const DesktopOptions& options, std::chrono::steady_clock::time_p
     std::fprintf(stderr, "perch: no offscreen drawing context (EGL, Mesa surfaceless)\n");
     return 1;
   }
-  drawing::keepTheDriverLoaded();
   auto renderer = std::make_unique<roost::Renderer>();
   if (!renderer->isReady()) {
     std::fprintf(stderr, "perch: the drawing programs did not build\n");
