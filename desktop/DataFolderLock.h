@@ -7,13 +7,14 @@
 // the same folder would overwrite what the first saved (coins bought in one
 // lost when the other saves). The lock is an advisory lock on a file in the
 // folder, held as long as this object lives and dropped by the system when the
-// process ends, however it ends.
+// process ends, however it ends. Only a regular file of the folder itself is
+// locked: a link there is never followed out of the folder.
 class DataFolderLock {
  public:
   enum class Outcome {
     Held,         // this process has the folder
     InUse,        // another process holds it
-    NotLockable,  // no lock file can be made (an unusable folder saves nothing anyway)
+    NotLockable,  // no lock can be had (getReason says why): whether another copy plays is unknown
   };
 
   static constexpr const char* kFileName = "instance.lock";
@@ -24,8 +25,13 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   Outcome getOutcome() const { return outcome_; }
+  // Why the folder is not lockable, naming the lock file; empty otherwise.
+  const std::string& getReason() const { return reason_; }
 
  private:
+  bool open(const std::string& path);
+
   int fd_ = -1;
   Outcome outcome_ = Outcome::NotLockable;
+  std::string reason_;
 };

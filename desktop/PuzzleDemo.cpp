@@ -9,6 +9,7 @@
 #include "MoveChecker.h"
 #include "ObjectArray.h"
 #include "OmniColorModeDecorator.h"
+#include "QuitSignal.h"
 #include "Random.h"
 #include "engine/base/AutoreleasePool.h"
 
@@ -59,7 +60,8 @@ int runPuzzleDemo(long seed, int moves) {
 
   int vanished = 0;
   int move = 0;
-  for (; move < moves; ++move) {
+  // A quit signal (Ctrl-C) ends the demo between moves, with its summary.
+  for (; move < moves && !quit_signal::requested(); ++move) {
     roost::AutoreleasePool movePool;
     if (!MoveChecker::checkMatrixWithMove(Matrixi::create(board), kStringLength)) {
       std::printf(

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AutoPlayer.h"
 #include "DesktopApp.h"
@@ -37,6 +40,8 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestSleepMs = 250;
 constexpr const char* kTitle = "Perch";
 constexpr const char* kIconPicture = "Images/icon.png";
+// The folder of Mesa's drivers (dri/swrast_dri.so and the like).
+constexpr const char* kDriverFolder = "/dri/";
 
 struct SdlWindow {
   SDL_Window* window = nullptr;
@@ -58,6 +63,28 @@ void setWindowIcon(SDL_Window* window) {
   }
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
+}
+
+// Mesa's driver, which the window's context loaded, stays loaded to the end of
+// the process. The driver holds blocks that it never frees from its own data;
+// unloaded when the window closes, that data goes, and the leak checker of a
+// sanitizer build reports the blocks with no library to name, so that no
+// suppression could tell them from the program's own leaks.
+void keepTheDriverLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* found) {
+        const std::string name = library->dlpi_name ? library->dlpi_name : "";
+        if (name.find(kDriverFolder) != std::string::npos) {
+          static_cast<std::vector<std::string>*>(found)->push_back(name);
+        }
+        return 0;
+      },
+      &drivers);
+  // Opened once more and never closed, and marked never to be unloaded.
+  for (const std::string& driver : drivers) {
+    dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 // `whileItOpens` starts work on other threads once the window system is set up.
@@ -98,6 +125,7 @@ bool openWindow(SdlWindow* sdl, const std::function<void()>& whileItOpens) {
     std::fprintf(stderr, "perch: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
     return false;
   }
+  keepTheDriverLoaded();
   warmUp.finish();
   // Vsync where the display has it; the loop below paces the frames anyway.
   SDL_GL_SetSwapInterval(1);
@@ -268,6 +296,7 @@ int runWindow(const DesktopOptions& options, std::chrono::steady_clock::time_poi
       // heaps unless handed back.
       if (++frames == 1) {
         shownFirst = std::chrono::steady_clock::now();
+        roost::log("window: the first frame is shown");
         malloc_trim(0);
         // Not worth holding up the first frame for.
         setWindowIcon(sdl.window);

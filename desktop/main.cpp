@@ -23,6 +23,10 @@
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  // First of all, so that a quit signal at any later instant, preparing the
+  // data folder among them, is answered like a closed window instead of ending
+  // the process on the spot.
+  quit_signal::watch();
   // A write beyond the file size limit would kill the program in the middle of
   // a save; ignored, it fails like one to a full disk, which every writer handles.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -53,8 +57,9 @@ int main(int argc, char** argv) {
     roost::FileSystem::current()->setWritablePath(options.dataDirectory);
   }
   // An unusable folder is reported once here; the game plays without saving.
-  roost::FileSystem::current()->prepareWritablePath();
-  const std::string dataFolder = roost::FileSystem::current()->getWritablePath();
+  roost::FileSystem* files = roost::FileSystem::current();
+  const bool usable = files->prepareWritablePath();
+  const std::string dataFolder = files->getWritablePath();
   const DataFolderLock lock(dataFolder);
   if (lock.getOutcome() == DataFolderLock::Outcome::InUse) {
     std::fprintf(stderr,
@@ -63,9 +68,14 @@ int main(int argc, char** argv) {
                  dataFolder.c_str());
     return 1;
   }
+  // Without the lock another copy may be playing on the folder, and each save
+  // of this one would undo one of the other's: this one saves nothing. (An
+  // unusable folder has said so already.)
+  if (lock.getOutcome() == DataFolderLock::Outcome::NotLockable && usable) {
+    files->refuseSaving(lock.getReason());
+  }
   // Stored as the menu's mode switch would; the menu shows it.
   if (options.mode) globals::gameSetting()->setGameMode(*options.mode);
-  quit_signal::watch();
   if (options.frames > 0) return runHeadless(options, started);
   if (!hasDisplay()) {
     printNoDisplayHint();

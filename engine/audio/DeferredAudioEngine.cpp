@@ -1,5 +1,7 @@
 #include "engine/audio/DeferredAudioEngine.h"
 
+#include <SDL.h>
+
 #include <mutex>
 #include <utility>
 
@@ -40,6 +42,9 @@ DeferredAudioEngine::DeferredAudioEngine(Opener opener) : shared_(std::make_shar
     MainThreadQueue::current().post([shared] {
       if (shared->owner) shared->owner->handOver();
     });
+    // The opener and the decoders set SDL's error text, which SDL keeps per
+    // thread and frees only for threads of its own.
+    SDL_TLSCleanup();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/AutoreleasePool.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/base/Object.h"
 
@@ -28,7 +29,11 @@ AutoreleasePool& AutoreleasePool::current() {
   if (stack.empty()) {
     // The outermost pool lives for the whole process; it is intentionally never
     // destroyed so that objects autoreleased during static destruction are safe.
-    static AutoreleasePool* outermost = new AutoreleasePool();
+    // It lives in static storage, not on the heap: a pool made with new and
+    // held by a pointer that nothing reads lost that pointer to the optimiser,
+    // and the leak checker at exit reported the pool and what it held.
+    alignas(AutoreleasePool) static unsigned char storage[sizeof(AutoreleasePool)];
+    static AutoreleasePool* const outermost = new (storage) AutoreleasePool();
     (void)outermost;
   }
   return *stack.back();

@@ -124,17 +124,64 @@ bool readNumber(const std::string& text, long* value) {
   return true;
 }
 
+// The folder closed to writes, known by its device and inode, so that every
+// path to it ("saves/", "saves/./", a link to it) finds it.
+struct WriteRefusal {
+  bool active = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string reason;
+};
+
+WriteRefusal& writeRefusal() {
+  static WriteRefusal refusal;
+  return refusal;
+}
+
+// The folder that holds the file at `path`.
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isRefused(const std::string& path, std::string* reason) {
+  const WriteRefusal& refusal = writeRefusal();
+  if (!refusal.active) return false;
+  struct stat folder {};
+  if (::stat(folderOf(path).c_str(), &folder) != 0 || folder.st_dev != refusal.device ||
+      folder.st_ino != refusal.inode) {
+    return false;
+  }
+  if (reason) *reason = refusal.reason;
+  return true;
+}
+
 }  // namespace
 
 FileCallGate setFileCallGate(FileCallGate gate) {
   return std::exchange(fileCallGate(), std::move(gate));
 }
 
-bool removeFile(const std::string& path) {
-  return allowed(FileCall::Remove, path) && std::remove(path.c_str()) == 0;
+void refuseWritesInto(const std::string& folder, const std::string& reason) {
+  struct stat status {};
+  // A folder that is not there takes no file anyway.
+  if (::stat(folder.c_str(), &status) != 0) return;
+  writeRefusal() = WriteRefusal{true, status.st_dev, status.st_ino, reason};
+}
+
+void resetWriteRefusalForTests() {
+  writeRefusal() = WriteRefusal{};
+}
+
+bool removeFile(const std::string& path, std::string* reason) {
+  if (isRefused(path, reason)) return false;
+  if (allowed(FileCall::Remove, path) && std::remove(path.c_str()) == 0) return true;
+  return failed(reason, std::strerror(errno));
 }
 
 bool replaceFile(const std::string& path, const void* data, size_t size, std::string* reason) {
+  if (isRefused(path, reason)) return false;
   struct stat target {};
   if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
     return failed(reason, "not a regular file");

@@ -46,9 +46,18 @@ FileRead readRegularFile(const std::string& path, size_t maxSize = SIZE_MAX);
 bool replaceFile(const std::string& path, const void* data, size_t size,
                  std::string* reason = nullptr);
 
-// Removes the file at `path` (the system's remove: a file, or an empty folder);
-// true when the system removed it.
-bool removeFile(const std::string& path);
+// Removes the file at `path` (the system's remove: a file, or an empty folder).
+// On failure `reason` (when given) says why: the system's error text, or the
+// refusal of a closed folder (below).
+bool removeFile(const std::string& path, std::string* reason = nullptr);
+
+// Closes `folder` to this process's writes: from then on replaceFile and
+// removeFile fail for every file directly in it, however the path names the
+// folder, with `reason`; reads go on. For a data folder that another copy of
+// the program may be using, whose files a write of this copy would undo.
+void refuseWritesInto(const std::string& folder, const std::string& reason);
+// Opens the folder closed by refuseWritesInto again.
+void resetWriteRefusalForTests();
 
 // The calls by which replaceFile and removeFile change what a folder holds.
 enum class FileCall { Write, Sync, Rename, Remove };

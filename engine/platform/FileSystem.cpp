@@ -79,6 +79,11 @@ std::optional<FileData> readWholeFile(const std::string& path) {
   return std::move(file.data);
 }
 
+void reportUnusableFolder(const std::string& folder, const std::string& reason) {
+  logError("data folder %s cannot be used, nothing will be saved: %s", folder.c_str(),
+           reason.c_str());
+}
+
 }  // namespace
 
 FileSystem* FileSystem::current() {
@@ -148,12 +153,17 @@ bool FileSystem::prepareWritablePath() {
     reason = std::strerror(errno);
   }
   if (!reason.empty()) {
-    logError("data folder %s cannot be used, nothing will be saved: %s", folder.c_str(),
-             reason.c_str());
+    reportUnusableFolder(folder, reason);
     return false;
   }
   removeStaleTemporaryFiles(folder);
   return true;
+}
+
+void FileSystem::refuseSaving(const std::string& reason) {
+  const std::string folder = getWritablePath();
+  reportUnusableFolder(folder, reason);
+  refuseWritesInto(folder, "the data folder cannot be used: " + reason);
 }
 
 std::string FileSystem::setWritablePath(const std::string& path) {

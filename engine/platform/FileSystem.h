@@ -52,6 +52,11 @@ class FileSystem {
   // that nothing will be saved and why, and answers false; the program plays
   // on, and each save fails with its own log lines.
   bool prepareWritablePath();
+  // Gives up saving for this run in a writable directory that is there but must
+  // not be written (another copy of the program may be using it): logs the line
+  // of an unusable folder with `reason` and closes the folder to this process's
+  // writes (refuseWritesInto), so that each save fails with its own log lines.
+  void refuseSaving(const std::string& reason);
 
   static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 

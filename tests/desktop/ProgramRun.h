@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -33,18 +34,57 @@ inline std::string wholeFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// This process's environment with `changes` ("NAME=VALUE") put in.
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string entry = *variable;
+    bool changed = false;
+    for (const std::string& change : changes) {
+      const std::string name = change.substr(0, change.find('=') + 1);  // with its '='
+      changed = changed || entry.compare(0, name.size(), name) == 0;
+    }
+    if (!changed) variables.push_back(entry);
+  }
+  variables.insert(variables.end(), changes.begin(), changes.end());
+  return variables;
+}
+
+inline std::vector<char*> pointersTo(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// The environment that has the program's first file call of the kind `call`
+// ("open", "mkdir", "access", "flock") on a path containing `path` act as
+// `action` says: "PERCH_FAULT_SIGNAL=N" raises signal N just before it,
+// "PERCH_FAULT_ERROR=N" fails it with the error number N (FileCallFault.cpp).
+inline std::vector<std::string> fileCallFault(const std::string& call, const std::string& path,
+                                              const std::string& action) {
+  // The address sanitizer's runtime would refuse to run after a library
+  // preloaded before it; this one only passes calls on to it.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  return {
+      "LD_PRELOAD=" PERCH_FILE_CALL_FAULT, "PERCH_FAULT_CALL=" + call, "PERCH_FAULT_PATH=" + path,
+      action,
+      std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"};
+}
+
 // Runs the desktop program with `arguments` in a child process and collects
 // what it prints. `fileSizeLimit`, when given, is the child's RLIMIT_FSIZE:
 // writes to files past it fail as on a full disk (or raise SIGXFSZ, unless the
 // program ignores that signal). Output goes through pipes, which no such limit
-// binds.
+// binds. `environment` ("NAME=VALUE") is put into the child's environment.
 inline ProgramRun runProgram(const std::vector<std::string>& arguments,
-                             std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+                             std::optional<rlim_t> fileSizeLimit = std::nullopt,
+                             const std::vector<std::string>& environment = {}) {
   std::vector<std::string> words = {PERCH_PROGRAM};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = pointersTo(words);
+  std::vector<std::string> variables = environmentWith(environment);
+  std::vector<char*> envp = pointersTo(variables);
 
   ProgramRun run;
   int outPipe[2];
@@ -68,7 +108,7 @@ inline ProgramRun runProgram(const std::vector<std::string>& arguments,
       const rlimit limit{*fileSizeLimit, *fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
     }
-    ::execv(argv[0], argv.data());
+    ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
   ::close(outPipe[1]);

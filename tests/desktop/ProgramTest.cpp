@@ -2,7 +2,9 @@
 // exit status and messages when writing fails.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,6 +47,70 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefused) {
   }
   EXPECT_TRUE(runProgram(oneFrame()).succeeded());
 }
+
+struct UnlockableCase {
+  std::string name;
+  std::function<void(const roost::testing::TempDir& dir)> make;  // in the folder "data"
+  std::vector<std::string> environment;                          // a failure of the system
+  std::string reason;
+};
+
+void PrintTo(const UnlockableCase& lock, std::ostream* out) {
+  *out << lock.name;
+}
+
+class UnlockableFolderTest : public ProgramTest,
+                             public ::testing::WithParamInterface<UnlockableCase> {};
+
+// When the folder cannot be locked, whether another copy plays on it is not
+// known, so this one saves nothing there: it says why in one line, as for an
+// unusable folder, and plays on with every save failing.
+TEST_P(UnlockableFolderTest, PlaysWithoutSaving) {
+  GetParam().make(dir);
+  const std::string folder = dir.path() + "data";
+  const ProgramRun run = runProgram(
+      {"--frames", "1", "--data", folder, "--mode", "insane", "--screenshot", dir.file("shot.png")},
+      std::nullopt, GetParam().environment);
+  EXPECT_TRUE(run.succeeded()) << run.err;
+  EXPECT_TRUE(run.printed("perch: frame 1 written to " + dir.file("shot.png")));
+  const std::string unusable = "error: data folder " + folder +
+                               "/ cannot be used, nothing will be saved: " + GetParam().reason +
+                               "\n";
+  EXPECT_TRUE(run.printed(unusable)) << run.err;
+  EXPECT_EQ(run.err.find(unusable), run.err.rfind(unusable)) << "reported more than once";
+  const std::string settings = folder + "/game-setting";
+  EXPECT_TRUE(run.printed("error: write failed: " + settings + "\nerror: " + settings +
+                          ": the data folder cannot be used: " + GetParam().reason + "\n"))
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(settings));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("outside")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, UnlockableFolderTest,
+    ::testing::Values(
+        UnlockableCase{"AFolder",
+                       [](const roost::testing::TempDir& dir) {
+                         std::filesystem::create_directory(dir.file("data/instance.lock"));
+                       },
+                       {},
+                       "instance.lock is a folder"},
+        UnlockableCase{"ALinkOutOfTheFolder",
+                       [](const roost::testing::TempDir& dir) {
+                         std::filesystem::create_symlink(dir.file("outside"),
+                                                         dir.file("data/instance.lock"));
+                       },
+                       {},
+                       "instance.lock is a symbolic link"},
+        UnlockableCase{"NoFreeInodes", [](const roost::testing::TempDir&) {},
+                       desktop_test::fileCallFault("open", "instance.lock",
+                                                   "PERCH_FAULT_ERROR=" + std::to_string(ENOSPC)),
+                       "instance.lock cannot be opened: No space left on device"},
+        UnlockableCase{"AFileSystemWithoutLocks", [](const roost::testing::TempDir&) {},
+                       desktop_test::fileCallFault("flock", "instance.lock",
+                                                   "PERCH_FAULT_ERROR=" + std::to_string(ENOLCK)),
+                       "instance.lock cannot be locked: No locks available"}),
+    roost::testing::CaseName());
 
 TEST_F(ProgramTest, AScreenshotIsWrittenAsOneFile) {
   const ProgramRun run = runProgram(oneFrame({"--screenshot", dir.file("shot.png")}));

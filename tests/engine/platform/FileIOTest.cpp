@@ -108,6 +108,46 @@ TEST_F(FileIOTest, AFailedWriteSaysWhyAndLeavesNothing) {
   EXPECT_TRUE(dir.entries().empty());
 }
 
+// The refusal outlives a test that fails half-way otherwise.
+class ClosedFolderTest : public FileIOTest {
+ protected:
+  void TearDown() override {
+    resetWriteRefusalForTests();
+    FileIOTest::TearDown();
+  }
+};
+
+// A folder another copy of the program may be using: no file in it is written
+// or removed, whatever path names it, while every other folder is written as
+// before and reads go on.
+TEST_F(ClosedFolderTest, KeepsEveryFileInIt) {
+  writeBytes(dir.file("coins"), "theirs");
+  fs::create_directory(dir.file("other"));
+  fs::create_directory_symlink(dir.path(), dir.file("other/alias"));
+  refuseWritesInto(dir.path(), "another copy may be playing");
+  std::string reason;
+  for (const std::string& path : {dir.file("coins"), dir.file("new"), dir.path() + "./coins",
+                                  dir.file("other/alias/coins")}) {
+    reason.clear();
+    EXPECT_FALSE(replaceFile(path, "mine", 4, &reason)) << path;
+    EXPECT_EQ(reason, "another copy may be playing") << path;
+    reason.clear();
+    EXPECT_FALSE(removeFile(path, &reason)) << path;
+    EXPECT_EQ(reason, "another copy may be playing") << path;
+  }
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"coins", "other"}));
+  const FileRead read = readRegularFile(dir.file("coins"));
+  EXPECT_EQ(std::string(read.data.begin(), read.data.end()), "theirs");
+  EXPECT_TRUE(replaceFile(dir.file("other/notes"), "free", 4));
+  EXPECT_TRUE(removeFile(dir.file("other/notes")));
+
+  resetWriteRefusalForTests();
+  EXPECT_TRUE(replaceFile(dir.file("coins"), "mine", 4));
+  EXPECT_TRUE(removeFile(dir.file("coins")));
+  EXPECT_FALSE(removeFile(dir.file("coins"), &reason));
+  EXPECT_EQ(reason, "No such file or directory");
+}
+
 struct NameCase {
   std::string label;
   std::string name;
