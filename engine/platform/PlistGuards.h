@@ -30,8 +30,10 @@ enum class BinaryCheck {
 BinaryCheck checkBinaryList(const unsigned char* data, size_t size, int maxDepth,
                             uint64_t maxValues);
 
-// Releases a parsed tree of any depth without deep recursion: leaves are
-// removed from the bottom up, so the library only ever frees childless nodes.
+// Releases a parsed tree of any depth without deep recursion: a tree no
+// deeper than the library's own readers recurse is released by the library,
+// a deeper one from the bottom up, so that the library only ever frees
+// childless nodes.
 void freePlistTree(plist_t root);
 
 }  // namespace roost::detail

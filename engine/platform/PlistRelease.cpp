@@ -42,10 +42,56 @@ bool removeChild(plist_t parent, const std::string& key) {
   return plist_dict_get_size(parent) < size;
 }
 
+// Whether no container of the tree lies deeper than `limit` levels (the root
+// is level 1), found without recursion and without changing the tree.
+bool noDeeperThan(plist_t root, int limit) {
+  struct Level {
+    plist_t node;
+    int depth;
+  };
+  std::vector<Level> pending{{root, 1}};
+  while (!pending.empty()) {
+    const Level level = pending.back();
+    pending.pop_back();
+    const plist_type type = plist_get_node_type(level.node);
+    if (type != PLIST_ARRAY && type != PLIST_DICT) continue;
+    if (level.depth > limit) return false;
+    if (type == PLIST_ARRAY) {
+      const uint32_t size = plist_array_get_size(level.node);
+      for (uint32_t i = 0; i < size; ++i) {
+        pending.push_back({plist_array_get_item(level.node, i), level.depth + 1});
+      }
+      continue;
+    }
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(level.node, &iterator);
+    for (;;) {
+      char* key = nullptr;
+      plist_t value = nullptr;
+      plist_dict_next_item(level.node, iterator, &key, &value);
+      std::free(key);
+      if (!value) break;
+      pending.push_back({value, level.depth + 1});
+    }
+    std::free(iterator);
+  }
+  return true;
+}
+
+// The library's own release recurses once per level; this deep it is safe, as
+// its binary reader recurses as deep for every list it is given.
+constexpr int kDepthTheLibraryFrees = 512;
+
 }  // namespace
 
 void freePlistTree(plist_t root) {
   if (!root) return;
+  // Taking a wide tree apart child by child costs more than the library's
+  // release, and more than in proportion to its size.
+  if (noDeeperThan(root, kDepthTheLibraryFrees)) {
+    plist_free(root);
+    return;
+  }
   struct Step {
     plist_t node;
     std::string key;  // under which it sits in a dictionary parent
