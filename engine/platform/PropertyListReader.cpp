@@ -190,16 +190,14 @@ Container* orEmpty(Object* root) {
   return root ? static_cast<Container*>(root) : Container::create();
 }
 
-const char* const kMemorySource = "(data)";
-
 }  // namespace
 
-Dictionary* PropertyList::dictionaryFromData(const FileData& bytes) {
-  return orEmpty<Dictionary>(readRoot(bytes, PLIST_DICT, kMemorySource));
+Dictionary* PropertyList::dictionaryFromData(const FileData& bytes, const std::string& source) {
+  return orEmpty<Dictionary>(readRoot(bytes, PLIST_DICT, source));
 }
 
-Array* PropertyList::arrayFromData(const FileData& bytes) {
-  return orEmpty<Array>(readRoot(bytes, PLIST_ARRAY, kMemorySource));
+Array* PropertyList::arrayFromData(const FileData& bytes, const std::string& source) {
+  return orEmpty<Array>(readRoot(bytes, PLIST_ARRAY, source));
 }
 
 Dictionary* PropertyList::dictionaryFromFile(const std::string& path) {
