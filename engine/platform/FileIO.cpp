@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -65,15 +66,19 @@ FileRead readRegularFile(const std::string& path, size_t maxSize) {
   // The loop checks again, for a file that grows while it is read.
   if (status.st_size > 0 && static_cast<uintmax_t>(status.st_size) > maxSize) return tooLarge();
   FileRead result;
-  result.data.reserve(static_cast<size_t>(status.st_size));
-  unsigned char chunk[16384];
-  for (;;) {
-    ssize_t count = ::read(file.get(), chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return failedRead(FileRead::Status::ReadError, std::strerror(errno));
-    if (count == 0) break;
-    if (static_cast<size_t>(count) > maxSize - result.data.size()) return tooLarge();
-    result.data.insert(result.data.end(), chunk, chunk + count);
+  try {
+    result.data.reserve(static_cast<size_t>(status.st_size));
+    unsigned char chunk[16384];
+    for (;;) {
+      ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) return failedRead(FileRead::Status::ReadError, std::strerror(errno));
+      if (count == 0) break;
+      if (static_cast<size_t>(count) > maxSize - result.data.size()) return tooLarge();
+      result.data.insert(result.data.end(), chunk, chunk + count);
+    }
+  } catch (const std::bad_alloc&) {
+    return failedRead(FileRead::Status::ReadError, "out of memory");
   }
   result.status = FileRead::Status::Read;
   return result;

@@ -31,7 +31,8 @@ struct FileRead {
 // without blocking and read only when it is a regular file, so a FIFO, a device
 // or a folder of that name fails at once instead of waiting for a writer or
 // reading without end. A file larger than `maxSize` bytes fails too, before
-// any of it is read when its size says so.
+// any of it is read when its size says so. Memory that cannot be had for the
+// bytes is a ReadError ("out of memory"), never an exception.
 FileRead readRegularFile(const std::string& path, size_t maxSize = SIZE_MAX);
 
 // The files of the data folder (the save files, the integer store) hold a few

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -162,16 +163,25 @@ plist_t parse(const FileData& bytes, const std::string& source) {
 
 // The converted root when it has the wanted type, else null (with a log line).
 Object* readRoot(const FileData& bytes, plist_type wanted, const std::string& source) {
-  plist_t root = parse(bytes, source);
-  if (!root) return nullptr;
+  plist_t root = nullptr;
   Object* result = nullptr;
-  if (plist_get_node_type(root) == wanted) {
-    result = TreeConverter(source).convert(root, 1);
-  } else {
-    logWarning("property list %s: the root is not %s", source.c_str(),
-               wanted == PLIST_DICT ? "a dictionary" : "an array");
+  // Memory for the engine objects (or for the check of a binary list) that
+  // cannot be had ends the reading of this list only.
+  try {
+    root = parse(bytes, source);
+    if (!root) return nullptr;
+    if (plist_get_node_type(root) == wanted) {
+      result = TreeConverter(source).convert(root, 1);
+    } else {
+      logWarning("property list %s: the root is not %s", source.c_str(),
+                 wanted == PLIST_DICT ? "a dictionary" : "an array");
+    }
+  } catch (const std::bad_alloc&) {
+    // What was converted before waits in the release pool, which frees it.
+    logWarning("property list %s: out of memory", source.c_str());
+    result = nullptr;
   }
-  detail::freePlistTree(root);
+  if (root) detail::freePlistTree(root);
   return result;
 }
 
