@@ -69,18 +69,15 @@ class TreeConverter {
     Dictionary* dictionary = Dictionary::create();
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(node, &iterator);
+    const detail::LibraryMemory<void> iteratorKept(iterator);
     for (;;) {
       char* key = nullptr;
       plist_t value = nullptr;
       plist_dict_next_item(node, iterator, &key, &value);
-      if (!value) {
-        std::free(key);
-        break;
-      }
+      const detail::LibraryMemory<char> keyKept(key);
+      if (!value) break;
       if (Object* object = convert(value, depth + 1)) dictionary->setObject(object, key ? key : "");
-      std::free(key);
     }
-    std::free(iterator);
     return dictionary;
   }
 
