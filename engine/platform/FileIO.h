@@ -16,7 +16,7 @@ struct FileRead {
     CannotOpen,  // something is there that could not be opened
     NotRegular,  // a FIFO, a device, a folder: nothing to read a file from
     TooLarge,    // more bytes than the reader accepts
-    ReadError,   // opened, but reading failed
+    ReadError,   // opened, but reading failed (or no memory for the bytes)
   };
   Status status = Status::ReadError;
   FileData data;
