@@ -54,8 +54,9 @@ msgpack::unpack_limit saveFileLimits();
 
 // Appends the whole file at `path` to the unpacker's buffer when it could be
 // read, and answers how the read went (the bytes are in the unpacker). Only a
-// regular file of at most kMaxSaveFileSize bytes is read; what stands at the
-// path is never waited for.
+// regular file of at most kMaxSaveFileSize bytes is read (roost::readDataFile,
+// which logs the refusal of a larger one); what stands at the path is never
+// waited for.
 roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path);
 
 // The pipeline of every save file. writeRecord packs with `pack`, scrambles and

@@ -31,7 +31,7 @@ bool removeFile(const std::string& path) {
 }
 
 roost::FileRead readFile(msgpack::unpacker& unpacker, const std::string& path) {
-  roost::FileRead file = roost::readRegularFile(path, kMaxSaveFileSize);
+  roost::FileRead file = roost::readDataFile(path);
   if (file.read() && !file.data.empty()) {
     unpacker.reserve_buffer(std::max(file.data.size(), kReadChunkSize));
     std::memcpy(unpacker.buffer(), file.data.data(), file.data.size());
@@ -106,7 +106,6 @@ bool readRecord(const std::string& path,
       case roost::FileRead::Status::NotRegular:
         return failedWithDamage("load failed", path, file.reason);
       case roost::FileRead::Status::TooLarge:
-        roost::logWarning("save file larger than %zu bytes: %s", kMaxSaveFileSize, path.c_str());
         return failedWithDamage("read failed", path, file.reason);
       case roost::FileRead::Status::ReadError:
         return failedWithReason(LogLevel::Warning, "read failed", path, file.reason);

@@ -5,6 +5,7 @@
 
 #include "FileUtil.h"
 #include "engine/base/Object.h"
+#include "engine/platform/FileIO.h"
 
 namespace util {
 
@@ -19,8 +20,8 @@ constexpr size_t kDecodeBufferSize = 65536;
 constexpr size_t kReadChunkSize = 4096;
 
 // The game's save files are a few hundred bytes; reading gives up on a file once
-// it has grown beyond this.
-constexpr size_t kMaxSaveFileSize = size_t{1} << 20;
+// it has grown beyond this, the bound of every file of the data folder.
+constexpr size_t kMaxSaveFileSize = roost::kMaxDataFileSize;
 
 // Bounds for decoding. msgpack reserves room for the elements that a container
 // header claims before it sees them, so without bounds five bytes could claim

@@ -1,7 +1,5 @@
 #include "engine/base/Dictionary.h"
 
-#include <algorithm>
-
 namespace roost {
 
 Dictionary* Dictionary::create() {
@@ -18,14 +16,9 @@ Dictionary::~Dictionary() {
   removeAllObjects();
 }
 
-std::vector<Dictionary::Entry>::iterator Dictionary::find(const std::string& key) {
-  return std::find_if(entries_.begin(), entries_.end(),
-                      [&](const Entry& entry) { return entry.first == key; });
-}
-
 Object* Dictionary::objectForKey(const std::string& key) const {
-  auto found = const_cast<Dictionary*>(this)->find(key);
-  return found == entries_.end() ? nullptr : found->second;
+  Object* const* found = entries_.find(key);
+  return found ? *found : nullptr;
 }
 
 void Dictionary::setObject(Object* object, const std::string& key) {
@@ -33,29 +26,22 @@ void Dictionary::setObject(Object* object, const std::string& key) {
     removeObjectForKey(key);
     return;
   }
+  // Retained only once it is kept: an entry that cannot be made holds nothing.
+  auto [slot, added] = entries_.tryEmplace(key, object);
   object->retain();
-  auto found = find(key);
-  if (found == entries_.end()) {
-    entries_.emplace_back(key, object);
-    return;
-  }
-  Object* old = found->second;
-  found->second = object;
+  if (added) return;
+  Object* old = *slot;
+  *slot = object;
   old->release();
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-  auto found = find(key);
-  if (found == entries_.end()) return;
-  Object* old = found->second;
-  entries_.erase(found);
-  old->release();
+  Object* old = nullptr;
+  if (entries_.erase(key, &old)) old->release();
 }
 
 void Dictionary::removeAllObjects() {
-  std::vector<Entry> old;
-  old.swap(entries_);
-  for (auto& entry : old) entry.second->release();
+  for (auto& entry : entries_.takeAll()) entry.second->release();
 }
 
 std::vector<std::string> Dictionary::allKeys() const {

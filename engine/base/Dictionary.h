@@ -1,18 +1,19 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/OrderedMap.h"
 
 namespace roost {
 
 class Array;
 
 // Map from string keys to retained objects. Keys keep the order in which they
-// were first set (property lists keep their file order this way); setting an
-// existing key replaces its value in place.
+// were first set (property lists keep their file order this way, and readers
+// of catalogues walk them in it); setting an existing key replaces its value
+// in place. Keys are found through a hashed index (OrderedMap).
 class Dictionary : public Object {
  public:
   static Dictionary* create();
@@ -29,16 +30,16 @@ class Dictionary : public Object {
   // Keys in order, as a plain list.
   std::vector<std::string> allKeys() const;
 
-  using Entry = std::pair<std::string, Object*>;
-  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  using Entries = OrderedMap<Object*>;
+  using Entry = Entries::Entry;
+  Entries::const_iterator begin() const { return entries_.begin(); }
+  Entries::const_iterator end() const { return entries_.end(); }
 
  protected:
   Dictionary() = default;
 
  private:
-  std::vector<Entry>::iterator find(const std::string& key);
-  std::vector<Entry> entries_;
+  Entries entries_;
 };
 
 template <class T>

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -58,20 +60,41 @@ FileRead readRegularFile(const std::string& path, size_t maxSize) {
   if (!S_ISREG(status.st_mode)) {
     return failedRead(FileRead::Status::NotRegular, "not a regular file");
   }
+  auto tooLarge = [maxSize] {
+    return failedRead(FileRead::Status::TooLarge, formatString("larger than %zu bytes", maxSize));
+  };
+  // A sparse file claims gigabytes in a few blocks: its size decides at once.
+  // The loop checks again, for a file that grows while it is read.
+  if (status.st_size > 0 && static_cast<uintmax_t>(status.st_size) > maxSize) return tooLarge();
   FileRead result;
-  unsigned char chunk[16384];
-  for (;;) {
-    ssize_t count = ::read(file.get(), chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return failedRead(FileRead::Status::ReadError, std::strerror(errno));
-    if (count == 0) break;
-    if (static_cast<size_t>(count) > maxSize - result.data.size()) {
-      return failedRead(FileRead::Status::TooLarge, formatString("larger than %zu bytes", maxSize));
+  try {
+    result.data.reserve(static_cast<size_t>(status.st_size));
+    unsigned char chunk[16384];
+    for (;;) {
+      ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) return failedRead(FileRead::Status::ReadError, std::strerror(errno));
+      if (count == 0) break;
+      if (static_cast<size_t>(count) > maxSize - result.data.size()) return tooLarge();
+      result.data.insert(result.data.end(), chunk, chunk + count);
     }
-    result.data.insert(result.data.end(), chunk, chunk + count);
+  } catch (const std::bad_alloc&) {
+    return failedRead(FileRead::Status::ReadError, "out of memory");
   }
   result.status = FileRead::Status::Read;
   return result;
+}
+
+FileRead readBoundedFile(const std::string& path, size_t maxSize, const char* kind) {
+  FileRead file = readRegularFile(path, maxSize);
+  if (file.status == FileRead::Status::TooLarge) {
+    logWarning("%s larger than %zu bytes: %s", kind, maxSize, path.c_str());
+  }
+  return file;
+}
+
+FileRead readDataFile(const std::string& path) {
+  return readBoundedFile(path, kMaxDataFileSize, "save file");
 }
 
 namespace {

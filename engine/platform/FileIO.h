@@ -17,7 +17,7 @@ struct FileRead {
     CannotOpen,  // something is there that could not be opened
     NotRegular,  // a FIFO, a device, a folder: nothing to read a file from
     TooLarge,    // more bytes than the reader accepts
-    ReadError,   // opened, but reading failed
+    ReadError,   // opened, but reading failed (or no memory for the bytes)
   };
   Status status = Status::ReadError;
   FileData data;
@@ -31,8 +31,26 @@ struct FileRead {
 // Reads the file at `path` (used as it is, no resource search). It is opened
 // without blocking and read only when it is a regular file, so a FIFO, a device
 // or a folder of that name fails at once instead of waiting for a writer or
-// reading without end. A file larger than `maxSize` bytes fails too.
+// reading without end. A file larger than `maxSize` bytes fails too, before
+// any of it is read when its size says so. Memory that cannot be had for the
+// bytes is a ReadError ("out of memory"), never an exception.
 FileRead readRegularFile(const std::string& path, size_t maxSize = SIZE_MAX);
+
+// The files of the data folder (the save files, the integer store) hold a few
+// hundred bytes; one beyond this is damage, and is not read.
+constexpr size_t kMaxDataFileSize = size_t{1} << 20;
+// Resources read whole (property lists, sheets, strings files, pictures) hold
+// at most some hundred kilobytes. This leaves room for art twenty times as
+// large, while the worst property list of this size (keys of a few bytes, which
+// the parser underneath takes more than linear time for) reads in well under a
+// second, and a damaged or foreign file cannot take the program's memory.
+constexpr size_t kMaxResourceFileSize = size_t{4} << 20;
+
+// readRegularFile bounded by `maxSize`; a file refused for its size is logged
+// as the warning "<kind> larger than <maxSize> bytes: <path>".
+FileRead readBoundedFile(const std::string& path, size_t maxSize, const char* kind);
+// A file of the data folder: bounded by kMaxDataFileSize, refused as a "save file".
+FileRead readDataFile(const std::string& path);
 
 // Replaces the content of the file at `path` by the `size` bytes at `data`, so
 // that readers see the old content or the new, never a part or a mix. The bytes

@@ -74,7 +74,7 @@ std::string desktopDataFolder() {
 }
 
 std::optional<FileData> readWholeFile(const std::string& path) {
-  FileRead file = readRegularFile(path);
+  FileRead file = readBoundedFile(path, kMaxResourceFileSize, "resource");
   if (!file.read()) return std::nullopt;
   return std::move(file.data);
 }

@@ -32,7 +32,9 @@ class FileSystem {
 
   // The whole content of `path` (resolved as above), or nothing when it cannot
   // be read. "r" and "rb" read the same bytes here (no newline translation).
-  // A failure shows the "notification" message box while the switch is on.
+  // A file beyond kMaxResourceFileSize (FileIO.h) is not read ("resource larger
+  // than N bytes: <path>"). A failure shows the "notification" message box
+  // while the switch is on.
   std::optional<FileData> getFileData(const std::string& path, const char* mode = "rb") const;
   void setPopupNotify(bool notify) { popupNotify_ = notify; }
   bool isPopupNotify() const { return popupNotify_; }

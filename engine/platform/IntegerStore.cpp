@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/PropertyList.h"
 
@@ -42,9 +43,15 @@ void IntegerStore::loadIfStale() {
   loadedFrom_ = path;
   values_.clear();
   unwritten_ = false;
-  // A missing file is the normal first run: no message box, no log line.
-  if (!FileSystem::current()->isFileExist(path)) return;
-  for (const auto& [key, object] : *PropertyList::dictionaryFromFile(path)) {
+  // A missing file is the normal first run: no log line. Whatever else keeps
+  // the file from being read leaves the defaults, with the reason.
+  FileRead file = readDataFile(path);
+  if (file.status == FileRead::Status::Missing) return;
+  if (!file.read()) {
+    logWarning("user default %s: cannot be read: %s", path.c_str(), file.reason.c_str());
+    return;
+  }
+  for (const auto& [key, object] : *PropertyList::dictionaryFromData(file.data, path)) {
     auto* text = dynamic_cast<String*>(object);
     int value = 0;
     if (text && parseInteger(text->getString(), value)) {

@@ -8,8 +8,9 @@ namespace roost {
 // The engine's own small persisted store of integers (the store screen keeps its
 // last page here). It lives in "IntegerStore.plist" in the writable directory as
 // an XML property list of decimal strings. The file is read on first use, and
-// again whenever the writable directory has changed since. Every change is
-// written at once, so a killed app loses nothing.
+// again whenever the writable directory has changed since, as every file of the
+// data folder is (readDataFile): a regular file of bounded size, never waited
+// for. Every change is written at once, so a killed app loses nothing.
 class IntegerStore {
  public:
   static constexpr const char* kFileName = "IntegerStore.plist";

@@ -29,14 +29,17 @@ class PropertyList {
   static constexpr int kMaxDepth = 64;
   static constexpr int kMaxParseDepth = 512;
   static constexpr uint64_t kMaxBinaryValues = uint64_t{1} << 18;
+  static constexpr const char* kMemorySource = "(data)";
 
   PropertyList() = delete;
 
   // `path` is resolved through FileSystem and read with its missing-file message.
   static Dictionary* dictionaryFromFile(const std::string& path);
   static Array* arrayFromFile(const std::string& path);
-  static Dictionary* dictionaryFromData(const FileData& bytes);
-  static Array* arrayFromData(const FileData& bytes);
+  // `source` names the bytes in the log lines.
+  static Dictionary* dictionaryFromData(const FileData& bytes,
+                                        const std::string& source = kMemorySource);
+  static Array* arrayFromData(const FileData& bytes, const std::string& source = kMemorySource);
 
   // Writes an XML property list of strings, arrays and dictionaries to the full
   // path `path`. The file is written beside the target and renamed over it, so a

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -68,18 +69,15 @@ class TreeConverter {
     Dictionary* dictionary = Dictionary::create();
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(node, &iterator);
+    const detail::LibraryMemory<void> iteratorKept(iterator);
     for (;;) {
       char* key = nullptr;
       plist_t value = nullptr;
       plist_dict_next_item(node, iterator, &key, &value);
-      if (!value) {
-        std::free(key);
-        break;
-      }
+      const detail::LibraryMemory<char> keyKept(key);
+      if (!value) break;
       if (Object* object = convert(value, depth + 1)) dictionary->setObject(object, key ? key : "");
-      std::free(key);
     }
-    std::free(iterator);
     return dictionary;
   }
 
@@ -162,16 +160,25 @@ plist_t parse(const FileData& bytes, const std::string& source) {
 
 // The converted root when it has the wanted type, else null (with a log line).
 Object* readRoot(const FileData& bytes, plist_type wanted, const std::string& source) {
-  plist_t root = parse(bytes, source);
-  if (!root) return nullptr;
+  plist_t root = nullptr;
   Object* result = nullptr;
-  if (plist_get_node_type(root) == wanted) {
-    result = TreeConverter(source).convert(root, 1);
-  } else {
-    logWarning("property list %s: the root is not %s", source.c_str(),
-               wanted == PLIST_DICT ? "a dictionary" : "an array");
+  // Memory for the engine objects (or for the check of a binary list) that
+  // cannot be had ends the reading of this list only.
+  try {
+    root = parse(bytes, source);
+    if (!root) return nullptr;
+    if (plist_get_node_type(root) == wanted) {
+      result = TreeConverter(source).convert(root, 1);
+    } else {
+      logWarning("property list %s: the root is not %s", source.c_str(),
+                 wanted == PLIST_DICT ? "a dictionary" : "an array");
+    }
+  } catch (const std::bad_alloc&) {
+    // What was converted before waits in the release pool, which frees it.
+    logWarning("property list %s: out of memory", source.c_str());
+    result = nullptr;
   }
-  detail::freePlistTree(root);
+  if (root) detail::freePlistTree(root);
   return result;
 }
 
@@ -190,16 +197,14 @@ Container* orEmpty(Object* root) {
   return root ? static_cast<Container*>(root) : Container::create();
 }
 
-const char* const kMemorySource = "(data)";
-
 }  // namespace
 
-Dictionary* PropertyList::dictionaryFromData(const FileData& bytes) {
-  return orEmpty<Dictionary>(readRoot(bytes, PLIST_DICT, kMemorySource));
+Dictionary* PropertyList::dictionaryFromData(const FileData& bytes, const std::string& source) {
+  return orEmpty<Dictionary>(readRoot(bytes, PLIST_DICT, source));
 }
 
-Array* PropertyList::arrayFromData(const FileData& bytes) {
-  return orEmpty<Array>(readRoot(bytes, PLIST_ARRAY, kMemorySource));
+Array* PropertyList::arrayFromData(const FileData& bytes, const std::string& source) {
+  return orEmpty<Array>(readRoot(bytes, PLIST_ARRAY, source));
 }
 
 Dictionary* PropertyList::dictionaryFromFile(const std::string& path) {

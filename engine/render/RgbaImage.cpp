@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -132,12 +133,20 @@ std::optional<RgbaImage> decodeImage(const std::vector<unsigned char>& bytes,
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
   if (!rgba) return fail("cannot convert " + nameForLog + ": " + SDL_GetError());
-  RgbaImage image(rgba->w, rgba->h);
+  // The size comes from the file: memory for it may not be there.
+  std::optional<RgbaImage> image;
+  try {
+    image.emplace(rgba->w, rgba->h);
+  } catch (const std::bad_alloc&) {
+    SDL_FreeSurface(rgba);
+    return fail("out of memory for the pixels of " + nameForLog);
+  }
   SDL_LockSurface(rgba);
   const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
   const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&image.pixels[y * rowBytes], rows + static_cast<size_t>(y) * rgba->pitch, rowBytes);
+    std::memcpy(&image->pixels[y * rowBytes], rows + static_cast<size_t>(y) * rgba->pitch,
+                rowBytes);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

@@ -47,6 +47,21 @@ void saveRound(const std::string& fileName, int width, int height, float elapse,
                                     Score::create(points));
 }
 
+// A settings record of exactly `size` bytes: one text made as long as it takes.
+void saveSettingsOfSize(const std::string& fileName, size_t size) {
+  util::UserDefault* store = util::UserDefault::create(fileName);
+  std::error_code error;
+  size_t length = size / 2;
+  // The text's header has one form for every length from 64 KiB, so a second
+  // try comes out right.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    store->setStringForKey("k", std::string(length, 't'));
+    const auto written =
+        static_cast<size_t>(std::filesystem::file_size(util::getWritablePath(fileName), error));
+    length = length + size - written;
+  }
+}
+
 const std::vector<Seed>& seeds() {
   static const std::vector<Seed> all = {
       {"round-empty", RecordKind::kGameState,
@@ -66,6 +81,12 @@ const std::vector<Seed>& seeds() {
          store->setDoubleForKey("EffectVolumn", 0.25);
          store->setStringForKey(std::string(40, 'k'), "text");
        }},
+      // The largest record that the bound of a save file lets through, and one
+      // byte more.
+      {"settings-at-the-bound", RecordKind::kSettings,
+       [](const std::string& name) { saveSettingsOfSize(name, util::kMaxSaveFileSize); }},
+      {"settings-beyond-the-bound", RecordKind::kSettings,
+       [](const std::string& name) { saveSettingsOfSize(name, util::kMaxSaveFileSize + 1); }},
       {"scores-empty", RecordKind::kScoreHistory,
        [](const std::string& name) { ScoreHistory::create(name)->saveToFile(); }},
       {"scores-some", RecordKind::kScoreHistory,

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "PlistFixtures.h"
 #include "ScopedEnvironment.h"
+#include "engine/base/String.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/PropertyList.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -100,6 +109,67 @@ TEST_F(FileSystemTest, MissingFileIsSilentWhileTheSwitchIsOff) {
   EXPECT_FALSE(files->getFileData(dir.path()));  // a folder cannot be read either
   EXPECT_TRUE(reports.messages().empty());
   EXPECT_TRUE(reports.logLines().empty());
+}
+
+// Resources beyond the bound are refused before they are read, by every reader
+// that reads them whole.
+struct OversizedResourceCase {
+  std::string name;
+  uintmax_t size;
+  bool sparse;  // the size claimed by a file that holds nothing
+};
+
+void PrintTo(const OversizedResourceCase& oversized, std::ostream* out) {
+  *out << oversized.name;
+}
+
+class OversizedResourceTest : public FileSystemTest,
+                              public ::testing::WithParamInterface<OversizedResourceCase> {};
+
+TEST_P(OversizedResourceTest, IsRefusedWithALineThatSaysWhy) {
+  const std::string path = dir.file("res/Sheets/big.plist");
+  if (GetParam().sparse) {
+    dir.write("res/Sheets/big.plist", "");
+    std::filesystem::resize_file(path, GetParam().size);
+  } else {
+    dir.write("res/Sheets/big.plist", testing::xmlPlistOfSize("<dict/>", GetParam().size));
+  }
+  files->setSearchPaths({dir.file("res")});
+  const std::string refusal = "resource larger than 4194304 bytes: " + path;
+  const std::string failure = "Get data from file(" + path + ") failed!";
+
+  ::alarm(60);  // a read of gigabytes ends the run here
+  EXPECT_FALSE(files->getFileData("Sheets/big.plist"));
+  EXPECT_EQ(reports.warnings(), (std::vector<std::string>{refusal, failure}));
+  ASSERT_EQ(reports.messages().size(), 1u);
+  EXPECT_EQ(reports.messages()[0].message, failure);
+
+  reports.clear();
+  EXPECT_EQ(PropertyList::dictionaryFromFile("Sheets/big.plist")->count(), 0u);
+  ::alarm(0);
+  EXPECT_EQ(
+      reports.warnings(),
+      (std::vector<std::string>{refusal, failure, "property list " + path + ": cannot be read"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, OversizedResourceTest,
+    ::testing::Values(OversizedResourceCase{"OneByteBeyond", kMaxResourceFileSize + 1, false},
+                      OversizedResourceCase{"SparseEightGigabytes", uintmax_t{8} << 30, true}),
+    testing::CaseName());
+
+TEST_F(FileSystemTest, ResourceAsLargeAsTheBoundIsRead) {
+  dir.write(
+      "res/Sheets/large.plist",
+      testing::xmlPlistOfSize("<dict><key>k</key><string>v</string></dict>", kMaxResourceFileSize));
+  files->setSearchPaths({dir.file("res")});
+  std::optional<FileData> data = files->getFileData("Sheets/large.plist");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->size(), kMaxResourceFileSize);
+  EXPECT_EQ(objectForKey<String>(PropertyList::dictionaryFromFile("Sheets/large.plist"), "k")
+                ->getString(),
+            "v");
+  EXPECT_TRUE(reports.warnings().empty());
 }
 
 TEST_F(FileSystemTest, WritablePathAlwaysEndsWithASeparator) {

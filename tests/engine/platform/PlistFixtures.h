@@ -17,6 +17,14 @@ inline std::string xmlPlist(const std::string& body) {
          body + "\n</plist>\n";
 }
 
+// The same, padded with blanks before its end to `size` bytes in all.
+inline std::string xmlPlistOfSize(const std::string& body, size_t size) {
+  std::string text = xmlPlist(body);
+  const std::string end = "</plist>\n";
+  if (size > text.size()) text.insert(text.size() - end.size(), size - text.size(), ' ');
+  return text;
+}
+
 inline FileData bytesOf(const std::string& text) {
   return FileData(text.begin(), text.end());
 }
