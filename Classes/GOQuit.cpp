@@ -5,7 +5,6 @@
 #include "LabelUtil.h"
 #include "Localization.h"
 #include "RoundedRectangle.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/widgets/Label.h"
 
@@ -46,7 +45,7 @@ bool GOQuit::init() {
   addChild(question);
   question->setPosition(chinese ? 13 : 0, 60);
   yesButton_ = createDialogButton(util::localizedStringForKey("Yes"), kButtonSize,
-                                  [](GOButton*) { roost::Director::current()->end(); });
+                                  [](GOButton*) { quitApp(); });
   noButton_ = createDialogButton(util::localizedStringForKey("No"), kButtonSize,
                                  [this](GOButton* button) { closeAfterPulse(button); });
   if (!yesButton_ || !noButton_) return false;

@@ -3,8 +3,8 @@
 #include "ShadowedPanel.h"
 
 // The dialog that asks whether to leave the game, over the menu. Yes ends the
-// program at once; no (after its pulse) and the back key (at once) close the
-// dialog and resume the menu. The host app's advertisement shows while the
+// program at once (quitApp: the phone's activity finishes); no (after its pulse) and the back key
+// (at once) close the dialog and resume the menu. The host app's advertisement shows while the
 // dialog exists.
 class GOQuit : public ShadowedPanel {
  public:

@@ -23,6 +23,9 @@ class HostApp {
   // The host reports the coins earned on the offers wall afterwards, on any
   // thread, through earnMoneyFromHost (HostBridge.h).
   virtual bool updatePoints() = 0;
+  // Ends the app as its platform does (the phone's activity finishes); true
+  // when the host had the method. A host without it ends with the director.
+  virtual bool finishApp() = 0;
 
   virtual std::optional<std::string> getChannelName() = 0;
   virtual std::optional<int> getVersionCode() = 0;

@@ -12,6 +12,7 @@
 #include "HostApp.h"
 #include "Inventory.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scheduler/MainThreadQueue.h"
 
 // The largest report of the offers wall fits in the coins an inventory holds.
@@ -125,6 +126,11 @@ void showOffers() {
 
 void updatePoints() {
   if (hostApp()) hostApp()->updatePoints();
+}
+
+void quitApp() {
+  if (hostApp()) hostApp()->finishApp();
+  roost::Director::current()->end();
 }
 
 void setInStore(bool inStore) {

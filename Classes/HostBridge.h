@@ -27,6 +27,11 @@ void hideAd();
 void showOffers();
 void updatePoints();
 
+// The player chose to leave: the host is asked to finish the app (the phone's
+// activity), and the director ends at its next step either way, tearing the
+// game down; a host that draws into a surface of its own draws nothing after.
+void quitApp();
+
 // The store screen sets this while it is on the stage.
 void setInStore(bool inStore);
 bool isInStore();

@@ -22,6 +22,8 @@ class DesktopHostApp : public HostApp {
   bool hideAd() override;
   bool showOffers() override;
   bool updatePoints() override;
+  // None: the window closes when the director ends.
+  bool finishApp() override { return false; }
 
   std::optional<std::string> getChannelName() override;
   std::optional<int> getVersionCode() override;

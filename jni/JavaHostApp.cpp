@@ -22,6 +22,10 @@ bool JavaHostApp::updatePoints() {
   return roost::java::callStaticVoid(kHostClass, "updatePoints");
 }
 
+bool JavaHostApp::finishApp() {
+  return roost::java::callStaticVoid(kHostClass, "finishApp");
+}
+
 std::optional<std::string> JavaHostApp::getChannelName() {
   return roost::java::callStaticString(kHostClass, "getChannelName");
 }

@@ -10,6 +10,7 @@ class JavaHostApp : public HostApp {
   bool hideAd() override;
   bool showOffers() override;
   bool updatePoints() override;
+  bool finishApp() override;
 
   std::optional<std::string> getChannelName() override;
   std::optional<int> getVersionCode() override;

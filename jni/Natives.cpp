@@ -127,12 +127,14 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeTouchesCancel(JNIEnv*
   touches(env, roost::TouchPhase::Cancelled, ids, xs, ys);
 }
 
-JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeBackKey(JNIEnv*, jclass) {
-  surfaceHost().backKey();
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeBackKey(JNIEnv*, jclass,
+                                                                   jint repeatCount) {
+  surfaceHost().backKey(repeatCount);
 }
 
-JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeMenuKey(JNIEnv*, jclass) {
-  surfaceHost().menuKey();
+JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeMenuKey(JNIEnv*, jclass,
+                                                                   jint repeatCount) {
+  surfaceHost().menuKey(repeatCount);
 }
 
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeOnPause(JNIEnv*, jclass) {

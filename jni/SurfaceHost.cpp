@@ -59,10 +59,10 @@ float SurfaceHost::nextDelta() {
 }
 
 void SurfaceHost::drawFrame() {
-  if (!app_) return;
+  roost::Director* director = roost::Director::current();
+  if (!app_ || director->hasEnded()) return;
   // The surface is swapped after every call, its back buffer's content then
   // undefined: each call draws a whole frame, changed or not.
-  roost::Director* director = roost::Director::current();
   director->setNeedsRedraw();
   director->mainLoop(nextDelta());
 }
@@ -78,12 +78,12 @@ void SurfaceHost::touches(roost::TouchPhase phase, const std::vector<PixelTouch>
   director->getTouchDispatcher().handleTouches(phase, points);
 }
 
-void SurfaceHost::backKey() {
-  if (app_) roost::Director::current()->dispatchBackKey();
+void SurfaceHost::backKey(int repeatCount) {
+  if (app_ && repeatCount == 0) roost::Director::current()->dispatchBackKey();
 }
 
-void SurfaceHost::menuKey() {
-  if (app_) roost::Director::current()->dispatchMenuKey();
+void SurfaceHost::menuKey(int repeatCount) {
+  if (app_ && repeatCount == 0) roost::Director::current()->dispatchMenuKey();
 }
 
 void SurfaceHost::enterBackground() {

@@ -36,7 +36,8 @@ class SurfaceHost {
 
   // One frame step of the director. Time since the previous frame (at most a
   // tenth of a second, so a stall does not leap animations), or exactly the
-  // fixed interval when one is set.
+  // fixed interval when one is set. Once the game has ended (the player quit;
+  // the host is finishing) nothing is stepped or drawn any more.
   void drawFrame();
   // Tests and tools: every frame advances time by `seconds`; 0 goes back to
   // real time.
@@ -49,8 +50,10 @@ class SurfaceHost {
   };
   // Fingers that changed together, in surface pixels.
   void touches(roost::TouchPhase phase, const std::vector<PixelTouch>& fingers);
-  void backKey();
-  void menuKey();
+  // The platform's repeat count of a key event: a held key repeats, and only
+  // its first press (0) counts, as on the desktop.
+  void backKey(int repeatCount);
+  void menuKey(int repeatCount);
   void enterBackground();
   void enterForeground();
 

@@ -13,6 +13,7 @@
 #include "GOBoard.h"
 #include "GOButton.h"
 #include "GOButtonWithLabel.h"
+#include "GOQuit.h"
 #include "GORoundOver.h"
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -53,6 +54,17 @@ T* findNode(roost::Node* node) {
     }
   }
   return nullptr;
+}
+
+template <typename T>
+int countNodes(roost::Node* node) {
+  if (!node) return 0;
+  int count = dynamic_cast<T*>(node) ? 1 : 0;
+  const roost::Array* children = node->getChildren();
+  for (size_t i = 0; children && i < children->count(); ++i) {
+    count += countNodes<T>(static_cast<roost::Node*>(children->objectAtIndex(i)));
+  }
+  return count;
 }
 
 roost::Scene* runningScene() {
@@ -114,6 +126,19 @@ JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setTutored(JNIEnv*, jclass, jb
   globals::gameSetting()->setTutored(tutored == JNI_TRUE);
 }
 
+JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_pauseLayers(JNIEnv*, jclass) {
+  return countNodes<PauseLayer>(roost::Director::current()->getRunningScene());
+}
+
+// The director's frame steps since its last purge, and whether it has ended.
+JNIEXPORT jlong JNICALL Java_org_morrow_test_Probe_directorSteps(JNIEnv*, jclass) {
+  return static_cast<jlong>(roost::Director::current()->getTotalFrames());
+}
+
+JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_directorEnded(JNIEnv*, jclass) {
+  return roost::Director::current()->hasEnded() ? JNI_TRUE : JNI_FALSE;
+}
+
 // "menu", "tutorial", "game" or "other", by the scene that runs or is faded to.
 JNIEXPORT jstring JNICALL Java_org_morrow_test_Probe_sceneName(JNIEnv* env, jclass) {
   roost::Scene* scene = runningScene();
@@ -134,7 +159,7 @@ JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_isInTransition(JNIEnv*, jc
 
 // The centre of a button on the screen, in surface pixels: "play" and
 // "menu.store" of the menu, "pause.resume" of the pause layer, "roundover.home"
-// of the round-over panel, "store.earn"
+// of the round-over panel, "quit.yes" of the quit dialog, "store.earn"
 // and "store.back" of the store. Null when that screen is not up.
 JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* env, jclass,
                                                                       jstring which) {
@@ -150,6 +175,9 @@ JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* en
   }
   if (GORoundOver* over = findNode<GORoundOver>(scene)) {
     if (name == "roundover.home") button = over->getHomeButton();
+  }
+  if (GOQuit* quit = findNode<GOQuit>(scene)) {
+    if (name == "quit.yes") button = quit->getYesButton();
   }
   if (StoreLayer* store = findNode<StoreLayer>(scene)) {
     if (name == "store.earn") button = store->getEarnButton();

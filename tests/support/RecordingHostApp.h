@@ -38,6 +38,7 @@ class RecordingHostApp : public HostApp {
   bool hideAd() override { return voidCall("hideAd"); }
   bool showOffers() override { return voidCall("showOffers"); }
   bool updatePoints() override;
+  bool finishApp() override { return voidCall("finishApp"); }
 
   std::optional<std::string> getChannelName() override;
   std::optional<int> getVersionCode() override;

@@ -41,9 +41,14 @@ public final class EngineNatives {
 
   public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
 
-  public static native void nativeBackKey();
+  /**
+   * The back and menu keys, with the platform's repeat count of the event
+   * (KeyEvent.getRepeatCount()): a held key repeats, and only its first press
+   * (0) counts.
+   */
+  public static native void nativeBackKey(int repeatCount);
 
-  public static native void nativeMenuKey();
+  public static native void nativeMenuKey(int repeatCount);
 
   /** The app went to the background: a running round pauses and is saved. */
   public static native void nativeOnPause();

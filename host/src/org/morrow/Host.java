@@ -1,8 +1,13 @@
 package org.morrow;
 
-/** The services the host app provides, replaceable at any time from any thread. */
+/**
+ * The services the host app provides, and what ends the app when the game asks
+ * (the quit dialog's yes), each replaceable at any time from any thread.
+ */
 public final class Host {
+  private static final Runnable NO_FINISHER = () -> {};
   private static volatile HostServices services = new HostServices() {};
+  private static volatile Runnable finisher = NO_FINISHER;
 
   private Host() {}
 
@@ -13,5 +18,15 @@ public final class Host {
   /** Null puts the defaults back. */
   public static void setServices(HostServices replacement) {
     services = replacement != null ? replacement : new HostServices() {};
+  }
+
+  /** Called on the rendering thread; the library draws no frame after it. */
+  public static Runnable finisher() {
+    return finisher;
+  }
+
+  /** The activity installs its own; null leaves nothing to finish. */
+  public static void setFinisher(Runnable replacement) {
+    finisher = replacement != null ? replacement : NO_FINISHER;
   }
 }

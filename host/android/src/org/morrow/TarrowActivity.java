@@ -10,11 +10,13 @@ import android.view.MotionEvent;
  * The host app's one activity: a GL surface whose renderer drives the native
  * engine on its own thread, touches and keys handed over to that thread, and
  * the static methods through which the native library asks for the host's
- * services (ads, offers wall, channel, version code, online values). The
- * static methods delegate to {@link Host#services()}; their names and
- * signatures are what the library looks up and must not change.
+ * services (ads, offers wall, channel, version code, online values) and asks
+ * it to finish. The static methods delegate to {@link Host#services()} and
+ * {@link Host#finisher()}; their names and signatures are what the library
+ * looks up and must not change.
  */
 public class TarrowActivity extends Activity {
+  private final Runnable finisher = this::finishAtGamesRequest;
   private GLSurfaceView surface;
 
   @Override
@@ -27,6 +29,21 @@ public class TarrowActivity extends Activity {
         new TarrowRenderer(
             getApplicationInfo().dataDir + "/assets", getFilesDir().getAbsolutePath()));
     setContentView(surface);
+    Host.setFinisher(finisher);
+  }
+
+  @Override
+  protected void onDestroy() {
+    // A newer activity may have installed its own already.
+    if (Host.finisher() == finisher) Host.setFinisher(null);
+    super.onDestroy();
+  }
+
+  // On the rendering thread: the library draws nothing more, so no frame is
+  // asked for (each would swap an undefined buffer), and the activity ends.
+  private void finishAtGamesRequest() {
+    surface.setRenderMode(GLSurfaceView.RENDERMODE_WHEN_DIRTY);
+    runOnUiThread(this::finish);
   }
 
   @Override
@@ -69,12 +86,14 @@ public class TarrowActivity extends Activity {
 
   @Override
   public boolean onKeyDown(int keyCode, KeyEvent event) {
+    // The repeats of a held key go over too; the library ignores them.
+    final int repeatCount = event.getRepeatCount();
     if (keyCode == KeyEvent.KEYCODE_BACK) {
-      surface.queueEvent(EngineNatives::nativeBackKey);
+      surface.queueEvent(() -> EngineNatives.nativeBackKey(repeatCount));
       return true;
     }
     if (keyCode == KeyEvent.KEYCODE_MENU) {
-      surface.queueEvent(EngineNatives::nativeMenuKey);
+      surface.queueEvent(() -> EngineNatives.nativeMenuKey(repeatCount));
       return true;
     }
     return super.onKeyDown(keyCode, event);
@@ -127,5 +146,10 @@ public class TarrowActivity extends Activity {
 
   public static void updatePoints() {
     Host.services().updatePoints();
+  }
+
+  /** The player quit: the activity finishes (see {@link Host#setFinisher}). */
+  public static void finishApp() {
+    Host.finisher().run();
   }
 }

@@ -15,6 +15,12 @@ public class Activity extends Context {
 
   protected void onResume() {}
 
+  protected void onDestroy() {}
+
+  public void finish() {}
+
+  public final void runOnUiThread(Runnable action) {}
+
   public boolean onTouchEvent(MotionEvent event) {
     return false;
   }

@@ -6,6 +6,9 @@ import javax.microedition.khronos.egl.EGLConfig;
 import javax.microedition.khronos.opengles.GL10;
 
 public class GLSurfaceView extends View {
+  public static final int RENDERMODE_WHEN_DIRTY = 0;
+  public static final int RENDERMODE_CONTINUOUSLY = 1;
+
   public interface Renderer {
     void onSurfaceCreated(GL10 gl, EGLConfig config);
 
@@ -23,6 +26,8 @@ public class GLSurfaceView extends View {
   public void setRenderer(Renderer renderer) {}
 
   public void queueEvent(Runnable r) {}
+
+  public void setRenderMode(int renderMode) {}
 
   public void onPause() {}
 

@@ -5,6 +5,7 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
 import org.morrow.EngineNatives;
 import org.morrow.Host;
@@ -16,7 +17,8 @@ import org.morrow.OffersBridge;
  * drawing context made current by the probe library. Time advances one fixed
  * frame per render call. The steps run in order, as one player's session:
  * start, a lost context, a round begun from the menu, touches, host calls,
- * coins from other threads, the round to its end and the files it leaves.
+ * a held back key, coins from other threads, the round to its end and the
+ * files it leaves, the store, and the quit that ends it all.
  *
  * <p>Arguments: the resource folder, and "with-activity" or "without-activity"
  * (whether org.morrow.TarrowActivity is on the class path, so whether the
@@ -73,9 +75,12 @@ public final class JvmHostTest {
     } else {
       check(host.calls().isEmpty(), "without the activity no call reaches Java: " + host.calls());
     }
+    heldBackKeyPausesOnce();
     coinsFromOtherThreads();
     roundToItsEnd();
+    homeToTheMenu();
     if (withActivity) storeEarnButtonOpensTheOffersWall();
+    quitEndsTheApp();
   }
 
   private static boolean activityPresent() {
@@ -234,11 +239,52 @@ public final class JvmHostTest {
         "the inventory file holds the coins: " + Probe.coinsOnDisk() + " of " + Probe.coins());
   }
 
-  private void storeEarnButtonOpensTheOffersWall() {
+  // The platform repeats a held key; only its first press counts.
+  private void heldBackKeyPausesOnce() {
+    check(Probe.pauseLayers() == 0, "no pause layer before the back key");
+    for (int repeat = 0; repeat < 4; ++repeat) {
+      EngineNatives.nativeBackKey(repeat);
+      frames(5);
+      check(Probe.pauseLayers() == 1,
+          "a held back key (repeat " + repeat + ") leaves one pause layer: " + Probe.pauseLayers());
+    }
+    EngineNatives.nativeMenuKey(1);
+    frames(5);
+    check(Probe.pauseLayers() == 1, "a repeat of the menu key changes nothing");
+    EngineNatives.nativeBackKey(0);
+    check(waitFor(() -> Probe.pauseLayers() == 0, 120), "a new press of the back key resumes");
+    frames(30);
+  }
+
+  private void homeToTheMenu() {
     tap(Probe.buttonCentre("roundover.home"), "the round-over panel's home button");
     check(waitFor(() -> "menu".equals(Probe.sceneName()) && !Probe.isInTransition(), 240),
         "home leads to the menu");
     frames(60);
+  }
+
+  // Yes in the quit dialog: the host is asked to finish once (a host without
+  // the method is not reached), and the frames called meanwhile by the host's
+  // renderer step and draw nothing.
+  private void quitEndsTheApp() {
+    final AtomicInteger finishes = new AtomicInteger();
+    Host.setFinisher(finishes::incrementAndGet);
+    EngineNatives.nativeBackKey(0);
+    check(waitFor(() -> Probe.buttonCentre("quit.yes") != null, 60), "back on the menu asks to quit");
+    frames(30);
+    tap(Probe.buttonCentre("quit.yes"), "the quit dialog's yes");
+    check(waitFor(Probe::directorEnded, 60), "yes ends the game");
+    final long steps = Probe.directorSteps();
+    final int[] last = Probe.readPixels();
+    frames(30);
+    check(finishes.get() == (withActivity ? 1 : 0),
+        "yes asks the host to finish " + (withActivity ? "once" : "never") + ": " + finishes.get());
+    check(Probe.directorSteps() == steps, "no frame is stepped after the quit");
+    check(differing(last, Probe.readPixels()) == 0, "no frame is drawn after the quit");
+    Host.setFinisher(null);
+  }
+
+  private void storeEarnButtonOpensTheOffersWall() {
     tap(Probe.buttonCentre("menu.store"), "the menu's store button");
     check(waitFor(() -> Probe.buttonCentre("store.earn") != null, 240), "the store opens");
     frames(60);
@@ -246,6 +292,11 @@ public final class JvmHostTest {
     tap(Probe.buttonCentre("store.earn"), "the store's earn button");
     frames(60);
     check(host.calls().contains("showOffers"), "the earn button opens the offers wall: " + host.calls());
+    tap(Probe.buttonCentre("store.back"), "the store's back button");
+    check(waitFor(() -> "menu".equals(Probe.sceneName()) && !Probe.isInTransition()
+                      && Probe.buttonCentre("store.earn") == null, 240),
+        "back leads from the store to the menu");
+    frames(60);
   }
 
   // --- Driving

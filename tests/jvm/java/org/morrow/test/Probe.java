@@ -29,6 +29,14 @@ final class Probe {
   /** A button's centre in surface pixels, or null when its screen is not up. */
   static native float[] buttonCentre(String which);
 
+  /** Pause layers over the running scene. */
+  static native int pauseLayers();
+
+  /** The director's frame steps since it last tore down, and whether it has ended. */
+  static native long directorSteps();
+
+  static native boolean directorEnded();
+
   static native int foregroundEvents();
 
   static native long application();
