@@ -1,11 +1,15 @@
 package org.morrow.test;
 
-/** Readings of the running game and a drawing context, from the test library. */
+/**
+ * Readings of the running game and a drawing context. The natives are in the
+ * test's build of the library ("libperch.so" with them added), as the product
+ * exports only its own entry points.
+ */
 final class Probe {
   private Probe() {}
 
   static void load() {
-    System.loadLibrary("perch_jvm_probe");
+    System.loadLibrary("perch");
   }
 
   /** A drawing context of this size, current on the calling thread. */
