@@ -12,6 +12,7 @@
 #include <string>
 
 #include "PlistFixtures.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/IntegerStore.h"
 #include "engine/platform/PropertyList.h"
@@ -124,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           "decodeImage: out of memory for the pixels of <dir>wide.png"}),
     testing::CaseName());
+
+// The save files check every text they hold for UTF-8, and a text may be as
+// long as the file: the check walks it in place, with no list of characters
+// many times the text's size (which the fuzzers' memory bound refuses).
+TEST(Utf8CheckMemoryTest, ACheckOfALongTextAllocatesNothing) {
+  const std::string text = std::string(size_t{1} << 20, 'a') + "\xE5\xAD\x97";
+  const std::string cut = text.substr(0, text.size() - 1);
+  testing::AllocationLimit limit(1024);
+  EXPECT_TRUE(isValidUtf8(text));
+  EXPECT_FALSE(isValidUtf8(cut));
+  EXPECT_EQ(limit.refused(), 0u);
+}
 
 }  // namespace
 }  // namespace roost
