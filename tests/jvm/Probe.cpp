@@ -135,6 +135,10 @@ JNIEXPORT jlong JNICALL Java_org_morrow_test_Probe_directorSteps(JNIEnv*, jclass
   return static_cast<jlong>(roost::Director::current()->getTotalFrames());
 }
 
+JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_drewLastFrame(JNIEnv*, jclass) {
+  return roost::Director::current()->drewLastStep() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_directorEnded(JNIEnv*, jclass) {
   return roost::Director::current()->hasEnded() ? JNI_TRUE : JNI_FALSE;
 }

@@ -5,10 +5,12 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
 import org.morrow.EngineNatives;
 import org.morrow.Host;
+import org.morrow.Lifecycle;
 import org.morrow.OffersBridge;
 
 /**
@@ -16,7 +18,9 @@ import org.morrow.OffersBridge;
  * it: this thread stands in for the rendering thread, with an offscreen
  * drawing context made current by the probe library. Time advances one fixed
  * frame per render call. The steps run in order, as one player's session:
- * start, a lost context, a round begun from the menu, touches, host calls,
+ * start, a lost context, the app to the background and back from a UI thread
+ * (this thread then serving as the surface view's rendering thread, see
+ * {@link RenderLoop}), a round begun from the menu, touches, host calls,
  * a held back key, coins from other threads, the round to its end and the
  * files it leaves, the store, and the quit that ends it all.
  *
@@ -67,6 +71,7 @@ public final class JvmHostTest {
 
     start();
     contextLoss();
+    backgroundAndBackFromTheUiThread();
     playFromMenu();
     slideLaysAString();
     if (withActivity) {
@@ -123,6 +128,47 @@ public final class JvmHostTest {
     final int changed = differing(before, after);
     check(changed >= 0 && changed <= WIDTH * HEIGHT / 1000,
         "the frame after the lost context matches the one before (" + changed + " pixels differ)");
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+  }
+
+  // The activity's pause and resume on a UI thread while this thread draws
+  // continuously, as GLSurfaceView's does (the pause may come mid-frame). The
+  // first frame after the resume is drawn before the UI thread goes on: the
+  // foreground must be handled by then, or that frame steps nothing and a
+  // swapped surface shows an undefined (black) buffer.
+  private void backgroundAndBackFromTheUiThread() throws InterruptedException {
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    frames(2);
+    final int[] before = Probe.readPixels();
+    final RenderLoop loop = new RenderLoop();
+    final AtomicBoolean uiDone = new AtomicBoolean();
+    Thread ui = new Thread(() -> {
+      Lifecycle.pause(loop);
+      Lifecycle.resume(loop);
+      uiDone.set(true);
+    }, "ui");
+    final long[] firstSteps = {-1};
+    final boolean[] firstDrew = {false};
+    final int[][] firstPixels = {null};
+    ui.start();
+    loop.serve(uiDone::get, first -> {
+      final long steps = Probe.directorSteps();
+      EngineNatives.nativeRender();
+      if (first) {
+        firstSteps[0] = Probe.directorSteps() - steps;
+        firstDrew[0] = Probe.drewLastFrame();
+        firstPixels[0] = Probe.readPixels();
+      }
+    });
+    ui.join();
+    check(firstSteps[0] == 1 && firstDrew[0],
+        "the first frame after the foreground steps and draws (steps " + firstSteps[0] + ", drew "
+            + firstDrew[0] + ")");
+    final int changed = differing(before, firstPixels[0]);
+    check(changed >= 0 && changed <= WIDTH * HEIGHT / 1000,
+        "the first frame after the foreground matches the last before (" + changed + " pixels differ)");
+    frames(1);
+    check(Probe.drewLastFrame(), "frames go on after the foreground");
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
   }
 

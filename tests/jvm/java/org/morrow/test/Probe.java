@@ -41,6 +41,9 @@ final class Probe {
 
   static native boolean directorEnded();
 
+  /** Whether the last frame step drew the scene. */
+  static native boolean drewLastFrame();
+
   static native int foregroundEvents();
 
   static native long application();
