@@ -21,7 +21,8 @@ import org.morrow.OffersBridge;
  * start, a lost context, the app to the background and back from a UI thread
  * (this thread then serving as the surface view's rendering thread, see
  * {@link RenderLoop}), a round begun from the menu, touches, host calls,
- * a held back key, coins from other threads, the round to its end and the
+ * the process killed in the background (a fresh process of this class resumes
+ * the round), a held back key, coins from other threads, the round to its end and the
  * files it leaves, the store, and the quit that ends it all.
  *
  * <p>Arguments: the resource folder, and "with-activity" or "without-activity"
@@ -38,12 +39,21 @@ public final class JvmHostTest {
   private final List<String> failures = new ArrayList<>();
   private final RecordingServices host = new RecordingServices();
   private final boolean withActivity;
+  private String resources;
+  private Path data;
+
+  // The mode of the fresh process started while this one is in the background.
+  private static final String RESUMED = "resume-in-a-fresh-process";
+  private static final String ROUND_LINE = "resumed round: ";
 
   private JvmHostTest(boolean withActivity) {
     this.withActivity = withActivity;
   }
 
   public static void main(String[] args) throws Exception {
+    if (args.length == 3 && args[1].equals(RESUMED)) {
+      System.exit(resumeInAFreshProcess(args[0], args[2]) ? 0 : 1);
+    }
     if (args.length != 2) {
       System.err.println("usage: JvmHostTest RESOURCES with-activity|without-activity");
       System.exit(2);
@@ -61,7 +71,8 @@ public final class JvmHostTest {
   private void run(String resources) throws Exception {
     check(activityPresent() == withActivity, "the host activity is on the class path: " + withActivity);
     Host.setServices(host);
-    Path data = Files.createTempDirectory("perch-jvm-");
+    data = Files.createTempDirectory("perch-jvm-");
+    this.resources = resources;
     EngineNatives.load();
     Probe.load();
     EngineNatives.nativeSetPaths(resources, data.toString());
@@ -80,6 +91,7 @@ public final class JvmHostTest {
     } else {
       check(host.calls().isEmpty(), "without the activity no call reaches Java: " + host.calls());
     }
+    killedInTheBackgroundResumesInAFreshProcess();
     heldBackKeyPausesOnce();
     coinsFromOtherThreads();
     roundToItsEnd();
@@ -204,6 +216,82 @@ public final class JvmHostTest {
       if (board[cell] >= 0) ++filled;
     }
     check(filled == 4, "a slide over four empty cells lays the string there (" + filled + " of 4)");
+  }
+
+  // The app goes to the background from the UI thread, and a fresh process
+  // (what the next start is after a kill) starts on the same data folder: its
+  // menu offers to resume, and the round comes back as it was.
+  private void killedInTheBackgroundResumesInAFreshProcess() throws Exception {
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    final RenderLoop loop = new RenderLoop();
+    final AtomicBoolean uiDone = new AtomicBoolean();
+    final String[] resumed = {null};
+    Thread ui = new Thread(() -> {
+      Lifecycle.pause(loop);
+      resumed[0] = roundOfAFreshProcess();
+      Lifecycle.resume(loop);
+      uiDone.set(true);
+    }, "ui");
+    ui.start();
+    loop.serve(uiDone::get, first -> EngineNatives.nativeRender());
+    ui.join();
+    // Paused in the background: nothing has moved since the save.
+    final String here = roundLine();
+    check(here.equals(resumed[0]),
+        "a fresh process resumes the round as it was at the background:\n    here  " + here
+            + "\n    fresh " + resumed[0]);
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+    tap(Probe.buttonCentre("pause.resume"), "the pause layer's resume button");
+    frames(60);
+  }
+
+  private String roundOfAFreshProcess() {
+    try {
+      Path out = Files.createTempFile("perch-jvm-resumed-", ".txt");
+      ProcessBuilder builder = new ProcessBuilder(
+          Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xcheck:jni",
+          "-Djava.library.path=" + System.getProperty("java.library.path"),
+          "-cp", System.getProperty("java.class.path"), JvmHostTest.class.getName(),
+          resources, RESUMED, data.toString());
+      builder.redirectErrorStream(true).redirectOutput(out.toFile());
+      final int status = builder.start().waitFor();
+      List<String> lines = Files.readAllLines(out);
+      Files.delete(out);
+      // Its output joins this one's, where the test's JNI checks read it.
+      lines.forEach(line -> System.out.println("  fresh process: " + line));
+      check(status == 0, "the fresh process ran its checks: status " + status);
+      return lines.stream().filter(l -> l.startsWith(ROUND_LINE)).findFirst().orElse(null);
+    } catch (Exception e) {
+      check(false, "the fresh process ran: " + e);
+      return null;
+    }
+  }
+
+  // The fresh process: a first start on the given data folder, the menu's
+  // resume, and the round it brings back printed as one line.
+  private static boolean resumeInAFreshProcess(String resources, String data) {
+    JvmHostTest test = new JvmHostTest(false);
+    EngineNatives.load();
+    Probe.load();
+    EngineNatives.nativeSetPaths(resources, data);
+    test.check(Probe.makeContext(WIDTH, HEIGHT), "an offscreen drawing context");
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+    Probe.setTutored(true);
+    test.check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    test.check(waitFor(() -> "menu".equals(Probe.sceneName()) && !Probe.isInTransition(), 120),
+        "the game opens on the menu");
+    frames(30);
+    test.check(Probe.buttonCentre("menu.resume") != null, "the menu offers to resume");
+    test.tap(Probe.buttonCentre("menu.resume"), "the menu's resume button");
+    test.check(waitFor(() -> "game".equals(Probe.sceneName()), 60), "resume opens the round");
+    System.out.println(roundLine());
+    test.failures.forEach(f -> System.err.println("fresh process: " + f));
+    return test.failures.isEmpty();
+  }
+
+  private static String roundLine() {
+    return ROUND_LINE + "board " + Arrays.toString(Probe.boardColors()) + " clock, score, string "
+        + Arrays.toString(Probe.roundFacts());
   }
 
   private void pausedRoundShowsAnAdAndResumingHidesIt() {
