@@ -5,6 +5,7 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
@@ -154,7 +155,9 @@ public final class JvmHostTest {
     final int[] before = Probe.readPixels();
     final RenderLoop loop = new RenderLoop();
     final AtomicBoolean uiDone = new AtomicBoolean();
+    final CountDownLatch drawing = new CountDownLatch(1);
     Thread ui = new Thread(() -> {
+      awaitUninterrupted(drawing);
       Lifecycle.pause(loop);
       Lifecycle.resume(loop);
       uiDone.set(true);
@@ -164,6 +167,11 @@ public final class JvmHostTest {
     final int[][] firstPixels = {null};
     ui.start();
     loop.serve(uiDone::get, first -> {
+      if (drawing.getCount() > 0) {
+        // The pause comes while this frame is drawn.
+        drawing.countDown();
+        loop.awaitQueuedEvent();
+      }
       final long steps = Probe.directorSteps();
       EngineNatives.nativeRender();
       if (first) {
@@ -475,6 +483,15 @@ public final class JvmHostTest {
       frames(1);
     }
     return condition.getAsBoolean();
+  }
+
+  private static void awaitUninterrupted(CountDownLatch latch) {
+    try {
+      latch.await();
+    } catch (InterruptedException e) {
+      Thread.currentThread().interrupt();
+      throw new IllegalStateException("interrupted", e);
+    }
   }
 
   private static int[] fourEmptyCellsInARow() {

@@ -52,6 +52,13 @@ final class RenderLoop implements Lifecycle.RenderThread {
     }
   }
 
+  /** On the rendering thread, inside a frame: waits until an event is queued. */
+  void awaitQueuedEvent() {
+    synchronized (lock) {
+      while (events.isEmpty()) waitOn();
+    }
+  }
+
   /** Runs events and frames until `done` holds while the loop is resumed and idle. */
   void serve(BooleanSupplier done, Frame frame) {
     while (true) {
