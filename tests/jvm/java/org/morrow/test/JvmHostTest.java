@@ -13,6 +13,7 @@ import org.morrow.EngineNatives;
 import org.morrow.Host;
 import org.morrow.Lifecycle;
 import org.morrow.OffersBridge;
+import org.morrow.TouchBatch;
 
 /**
  * The native library driven from a real JVM, as the host app's renderer drives
@@ -154,19 +155,15 @@ public final class JvmHostTest {
     frames(2);
     final int[] before = Probe.readPixels();
     final RenderLoop loop = new RenderLoop();
-    final AtomicBoolean uiDone = new AtomicBoolean();
     final CountDownLatch drawing = new CountDownLatch(1);
-    Thread ui = new Thread(() -> {
-      awaitUninterrupted(drawing);
-      Lifecycle.pause(loop);
-      Lifecycle.resume(loop);
-      uiDone.set(true);
-    }, "ui");
     final long[] firstSteps = {-1};
     final boolean[] firstDrew = {false};
     final int[][] firstPixels = {null};
-    ui.start();
-    loop.serve(uiDone::get, first -> {
+    fromAUiThread(loop, () -> {
+      awaitUninterrupted(drawing);
+      Lifecycle.pause(loop);
+      Lifecycle.resume(loop);
+    }, first -> {
       if (drawing.getCount() > 0) {
         // The pause comes while this frame is drawn.
         drawing.countDown();
@@ -180,7 +177,6 @@ public final class JvmHostTest {
         firstPixels[0] = Probe.readPixels();
       }
     });
-    ui.join();
     check(firstSteps[0] == 1 && firstDrew[0],
         "the first frame after the foreground steps and draws (steps " + firstSteps[0] + ", drew "
             + firstDrew[0] + ")");
@@ -199,7 +195,7 @@ public final class JvmHostTest {
     frames(240);  // the ready-go banner
   }
 
-  private void slideLaysAString() {
+  private void slideLaysAString() throws InterruptedException {
     int[] cells = fourEmptyCellsInARow();
     if (cells == null) {
       check(false, "four empty cells in a row on the new board");
@@ -210,13 +206,16 @@ public final class JvmHostTest {
     for (int i = 0; i < 4; ++i) {
       points[i] = Probe.cellCentre(cells[i] % width, cells[i] / width);
     }
-    touch(Phase.BEGIN, 0, points[0]);
-    frames(1);
-    for (int i = 1; i < 4; ++i) {
-      touch(Phase.MOVE, 0, points[i]);
-      frames(1);
-    }
-    touch(Phase.END, 0, points[3]);
+    // From a UI thread, as the activity hands touches over: copied into a
+    // batch there, sent by an event queued to the rendering thread.
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    final RenderLoop loop = new RenderLoop();
+    fromAUiThread(loop, () -> {
+      handOver(loop, Phase.BEGIN, points[0]);
+      for (int i = 1; i < 4; ++i) handOver(loop, Phase.MOVE, points[i]);
+      handOver(loop, Phase.END, points[3]);
+    }, first -> EngineNatives.nativeRender());
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
     frames(1);
     int[] board = Probe.boardColors();
     int filled = 0;
@@ -232,17 +231,12 @@ public final class JvmHostTest {
   private void killedInTheBackgroundResumesInAFreshProcess() throws Exception {
     EngineNatives.nativeSetFixedFrameInterval(FROZEN);
     final RenderLoop loop = new RenderLoop();
-    final AtomicBoolean uiDone = new AtomicBoolean();
     final String[] resumed = {null};
-    Thread ui = new Thread(() -> {
+    fromAUiThread(loop, () -> {
       Lifecycle.pause(loop);
       resumed[0] = roundOfAFreshProcess();
       Lifecycle.resume(loop);
-      uiDone.set(true);
-    }, "ui");
-    ui.start();
-    loop.serve(uiDone::get, first -> EngineNatives.nativeRender());
-    ui.join();
+    }, first -> EngineNatives.nativeRender());
     // Paused in the background: nothing has moved since the save.
     final String here = roundLine();
     check(here.equals(resumed[0]),
@@ -445,21 +439,41 @@ public final class JvmHostTest {
 
   private enum Phase { BEGIN, MOVE, END }
 
-  private static void touch(Phase phase, int id, float[] point) {
-    int[] ids = {id};
-    float[] xs = {point[0]};
-    float[] ys = {point[1]};
+  private static TouchBatch.Sink sink(Phase phase) {
     switch (phase) {
       case BEGIN:
-        EngineNatives.nativeTouchesBegin(ids, xs, ys);
-        break;
+        return EngineNatives::nativeTouchesBegin;
       case MOVE:
-        EngineNatives.nativeTouchesMove(ids, xs, ys);
-        break;
-      case END:
-        EngineNatives.nativeTouchesEnd(ids, xs, ys);
-        break;
+        return EngineNatives::nativeTouchesMove;
+      default:
+        return EngineNatives::nativeTouchesEnd;
     }
+  }
+
+  private static void touch(Phase phase, int id, float[] point) {
+    sink(phase).send(new int[] {id}, new float[] {point[0]}, new float[] {point[1]});
+  }
+
+  // On the UI thread: finger 0 at the point, for the rendering thread.
+  private static void handOver(RenderLoop loop, Phase phase, float[] point) {
+    final TouchBatch batch = new TouchBatch(1).add(0, point[0], point[1]);
+    final TouchBatch.Sink sink = sink(phase);
+    loop.queueEvent(() -> batch.sendTo(sink));
+  }
+
+  // Runs `ui` on a thread of its own, the activity's UI thread, while this
+  // thread serves the loop as the surface view's rendering thread, until the
+  // UI thread is done.
+  private static void fromAUiThread(RenderLoop loop, Runnable ui, RenderLoop.Frame frame)
+      throws InterruptedException {
+    final AtomicBoolean done = new AtomicBoolean();
+    Thread thread = new Thread(() -> {
+      ui.run();
+      done.set(true);
+    }, "ui");
+    thread.start();
+    loop.serve(done::get, frame);
+    thread.join();
   }
 
   private void tap(float[] point, String what) {
