@@ -1,6 +1,6 @@
 // The library's entry points for the Java host: the load hook, the offers
 // wall's callback, and the natives of org.morrow.EngineNatives that the host's
-// renderer calls on its thread.
+// renderer calls on its thread (nativeOnResume, from any thread, only posts).
 #include <jni.h>
 
 #include <algorithm>
@@ -142,7 +142,7 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeOnPause(JNIEnv*, jcla
 }
 
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeOnResume(JNIEnv*, jclass) {
-  surfaceHost().enterForeground();
+  surfaceHost().postForeground();
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scheduler/MainThreadQueue.h"
 
 namespace {
 constexpr float kLongestFrame = 0.1f;
@@ -97,4 +98,8 @@ void SurfaceHost::enterForeground() {
   background_ = false;
   timing_ = false;  // the time away is no frame time
   app_->applicationWillEnterForeground();
+}
+
+void SurfaceHost::postForeground() {
+  roost::MainThreadQueue::current().post([this] { enterForeground(); });
 }

@@ -17,8 +17,8 @@ class Renderer;
 // frame; touches in surface pixels by pointer id; the back key; going to the
 // background and back. The Java natives forward to it one to one.
 //
-// All calls come from one thread, the one that owns the drawing context; the
-// engine's main thread is whichever thread that is.
+// All calls but postForeground come from one thread, the one that owns the
+// drawing context; the engine's main thread is whichever thread that is.
 class SurfaceHost {
  public:
   SurfaceHost();
@@ -56,6 +56,10 @@ class SurfaceHost {
   void menuKey(int repeatCount);
   void enterBackground();
   void enterForeground();
+  // Any thread (the host's UI thread, before its rendering thread wakes): the
+  // foreground is handled on the main thread at the start of the next frame
+  // step, before that step draws. Touches nothing but the main-thread queue.
+  void postForeground();
 
  private:
   float nextDelta();

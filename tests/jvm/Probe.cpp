@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "Arrayi.h"
+#include "Clock.h"
 #include "GOBoard.h"
 #include "GOButton.h"
 #include "GOButtonWithLabel.h"
+#include "GOClock.h"
 #include "GOQuit.h"
 #include "GORoundOver.h"
+#include "GOScorer.h"
+#include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "GameSetting.h"
@@ -25,6 +30,7 @@
 #include "JavaBridge.h"
 #include "MenuLayer.h"
 #include "PauseLayer.h"
+#include "Score.h"
 #include "ScoreHistory.h"
 #include "StoreLayer.h"
 #include "TutorialScene.h"
@@ -88,7 +94,8 @@ std::string fileOfCurrentMode(const std::string& key) {
 }
 
 GameLayer* gameLayer() {
-  auto* scene = dynamic_cast<GameScene*>(roost::Director::current()->getRunningScene());
+  // The round faded to counts: a resumed round is loaded when it is built.
+  auto* scene = dynamic_cast<GameScene*>(runningScene());
   return scene ? scene->getGameLayer() : nullptr;
 }
 
@@ -135,6 +142,10 @@ JNIEXPORT jlong JNICALL Java_org_morrow_test_Probe_directorSteps(JNIEnv*, jclass
   return static_cast<jlong>(roost::Director::current()->getTotalFrames());
 }
 
+JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_drewLastFrame(JNIEnv*, jclass) {
+  return roost::Director::current()->drewLastStep() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_directorEnded(JNIEnv*, jclass) {
   return roost::Director::current()->hasEnded() ? JNI_TRUE : JNI_FALSE;
 }
@@ -169,6 +180,8 @@ JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* en
   if (MenuLayer* menu = findNode<MenuLayer>(scene)) {
     if (name == "play") button = menu->getPlayButton();
     if (name == "menu.store") button = menu->getStoreButton();
+    GOButtonWithLabel* resume = menu->getResumeButton();
+    if (name == "menu.resume" && resume && resume->getIsTouchEnabled()) button = resume;
   }
   if (PauseLayer* pause = findNode<PauseLayer>(scene)) {
     if (name == "pause.resume") button = pause->getResumeButton();
@@ -218,6 +231,28 @@ JNIEXPORT jintArray JNICALL Java_org_morrow_test_Probe_boardColors(JNIEnv* env, 
   }
   jintArray array = env->NewIntArray(static_cast<jsize>(colors.size()));
   if (array) env->SetIntArrayRegion(array, 0, static_cast<jsize>(colors.size()), colors.data());
+  return array;
+}
+
+// The round's clock (elapsed, duration), its score with the points still
+// counting up (as a save keeps it), then the string's colours; null outside a
+// round.
+JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_roundFacts(JNIEnv* env, jclass) {
+  GameLayer* layer = gameLayer();
+  if (!layer || !layer->getClock() || !layer->getClock()->getClock() || !layer->getScorer() ||
+      !layer->getScorer()->getScore() || !layer->getString() ||
+      !layer->getString()->getColorArray()) {
+    return nullptr;
+  }
+  const Clock* clock = layer->getClock()->getClock();
+  const GOScorer* scorer = layer->getScorer();
+  std::vector<jfloat> facts{clock->getElapse(), clock->getDuration(),
+                            scorer->getScore()->getValue() + scorer->getPendingPoints()};
+  const Arrayi* colors = layer->getString()->getColorArray();
+  for (int i = 0; i < colors->getSize(); ++i)
+    facts.push_back(static_cast<jfloat>(colors->valueAt(i)));
+  jfloatArray array = env->NewFloatArray(static_cast<jsize>(facts.size()));
+  if (array) env->SetFloatArrayRegion(array, 0, static_cast<jsize>(facts.size()), facts.data());
   return array;
 }
 

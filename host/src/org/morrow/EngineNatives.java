@@ -2,8 +2,9 @@ package org.morrow;
 
 /**
  * The native library's engine, driven by the host's renderer. Every method
- * except {@link #load} must be called on the rendering thread, the one whose
- * drawing context is current: the engine's main thread.
+ * except {@link #load} and {@link #nativeOnResume} must be called on the
+ * rendering thread, the one whose drawing context is current: the engine's
+ * main thread.
  *
  * <p>Touches are in surface pixels, by pointer id, as parallel arrays of the
  * pointers that changed together.
@@ -53,5 +54,9 @@ public final class EngineNatives {
   /** The app went to the background: a running round pauses and is saved. */
   public static native void nativeOnPause();
 
+  /**
+   * The app comes back. Any thread: it only posts, and the rendering thread
+   * handles it at the start of its next frame, before drawing.
+   */
   public static native void nativeOnResume();
 }

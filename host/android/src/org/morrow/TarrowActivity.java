@@ -18,6 +18,23 @@ import android.view.MotionEvent;
 public class TarrowActivity extends Activity {
   private final Runnable finisher = this::finishAtGamesRequest;
   private GLSurfaceView surface;
+  private final Lifecycle.RenderThread renderThread =
+      new Lifecycle.RenderThread() {
+        @Override
+        public void queueEvent(Runnable event) {
+          surface.queueEvent(event);
+        }
+
+        @Override
+        public void onPause() {
+          surface.onPause();
+        }
+
+        @Override
+        public void onResume() {
+          surface.onResume();
+        }
+      };
 
   @Override
   protected void onCreate(Bundle savedInstanceState) {
@@ -48,16 +65,14 @@ public class TarrowActivity extends Activity {
 
   @Override
   protected void onPause() {
-    surface.queueEvent(EngineNatives::nativeOnPause);
-    surface.onPause();
+    Lifecycle.pause(renderThread);
     super.onPause();
   }
 
   @Override
   protected void onResume() {
     super.onResume();
-    surface.onResume();
-    surface.queueEvent(EngineNatives::nativeOnResume);
+    Lifecycle.resume(renderThread);
   }
 
   @Override

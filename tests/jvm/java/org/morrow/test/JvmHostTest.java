@@ -5,19 +5,26 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
 import org.morrow.EngineNatives;
 import org.morrow.Host;
+import org.morrow.Lifecycle;
 import org.morrow.OffersBridge;
+import org.morrow.TouchBatch;
 
 /**
  * The native library driven from a real JVM, as the host app's renderer drives
  * it: this thread stands in for the rendering thread, with an offscreen
  * drawing context made current by the probe library. Time advances one fixed
  * frame per render call. The steps run in order, as one player's session:
- * start, a lost context, a round begun from the menu, touches, host calls,
- * a held back key, coins from other threads, the round to its end and the
+ * start, a lost context, the app to the background and back from a UI thread
+ * (this thread then serving as the surface view's rendering thread, see
+ * {@link RenderLoop}), a round begun from the menu, touches, host calls,
+ * the process killed in the background (a fresh process of this class resumes
+ * the round), a held back key, coins from other threads, the round to its end and the
  * files it leaves, the store, and the quit that ends it all.
  *
  * <p>Arguments: the resource folder, and "with-activity" or "without-activity"
@@ -34,12 +41,21 @@ public final class JvmHostTest {
   private final List<String> failures = new ArrayList<>();
   private final RecordingServices host = new RecordingServices();
   private final boolean withActivity;
+  private String resources;
+  private Path data;
+
+  // The mode of the fresh process started while this one is in the background.
+  private static final String RESUMED = "resume-in-a-fresh-process";
+  private static final String ROUND_LINE = "resumed round: ";
 
   private JvmHostTest(boolean withActivity) {
     this.withActivity = withActivity;
   }
 
   public static void main(String[] args) throws Exception {
+    if (args.length == 3 && args[1].equals(RESUMED)) {
+      System.exit(resumeInAFreshProcess(args[0], args[2]) ? 0 : 1);
+    }
     if (args.length != 2) {
       System.err.println("usage: JvmHostTest RESOURCES with-activity|without-activity");
       System.exit(2);
@@ -57,7 +73,8 @@ public final class JvmHostTest {
   private void run(String resources) throws Exception {
     check(activityPresent() == withActivity, "the host activity is on the class path: " + withActivity);
     Host.setServices(host);
-    Path data = Files.createTempDirectory("perch-jvm-");
+    data = Files.createTempDirectory("perch-jvm-");
+    this.resources = resources;
     EngineNatives.load();
     Probe.load();
     EngineNatives.nativeSetPaths(resources, data.toString());
@@ -67,6 +84,7 @@ public final class JvmHostTest {
 
     start();
     contextLoss();
+    backgroundAndBackFromTheUiThread();
     playFromMenu();
     slideLaysAString();
     if (withActivity) {
@@ -75,6 +93,7 @@ public final class JvmHostTest {
     } else {
       check(host.calls().isEmpty(), "without the activity no call reaches Java: " + host.calls());
     }
+    killedInTheBackgroundResumesInAFreshProcess();
     heldBackKeyPausesOnce();
     coinsFromOtherThreads();
     roundToItsEnd();
@@ -126,6 +145,49 @@ public final class JvmHostTest {
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
   }
 
+  // The activity's pause and resume on a UI thread while this thread draws
+  // continuously, as GLSurfaceView's does (the pause may come mid-frame). The
+  // first frame after the resume is drawn before the UI thread goes on: the
+  // foreground must be handled by then, or that frame steps nothing and a
+  // swapped surface shows an undefined (black) buffer.
+  private void backgroundAndBackFromTheUiThread() throws InterruptedException {
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    frames(2);
+    final int[] before = Probe.readPixels();
+    final RenderLoop loop = new RenderLoop();
+    final CountDownLatch drawing = new CountDownLatch(1);
+    final long[] firstSteps = {-1};
+    final boolean[] firstDrew = {false};
+    final int[][] firstPixels = {null};
+    fromAUiThread(loop, () -> {
+      awaitUninterrupted(drawing);
+      Lifecycle.pause(loop);
+      Lifecycle.resume(loop);
+    }, first -> {
+      if (drawing.getCount() > 0) {
+        // The pause comes while this frame is drawn.
+        drawing.countDown();
+        loop.awaitQueuedEvent();
+      }
+      final long steps = Probe.directorSteps();
+      EngineNatives.nativeRender();
+      if (first) {
+        firstSteps[0] = Probe.directorSteps() - steps;
+        firstDrew[0] = Probe.drewLastFrame();
+        firstPixels[0] = Probe.readPixels();
+      }
+    });
+    check(firstSteps[0] == 1 && firstDrew[0],
+        "the first frame after the foreground steps and draws (steps " + firstSteps[0] + ", drew "
+            + firstDrew[0] + ")");
+    final int changed = differing(before, firstPixels[0]);
+    check(changed >= 0 && changed <= WIDTH * HEIGHT / 1000,
+        "the first frame after the foreground matches the last before (" + changed + " pixels differ)");
+    frames(1);
+    check(Probe.drewLastFrame(), "frames go on after the foreground");
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+  }
+
   private void playFromMenu() {
     tap(Probe.buttonCentre("play"), "the menu's play button");
     check(waitFor(() -> "game".equals(Probe.sceneName()) && !Probe.isInTransition(), 180),
@@ -133,7 +195,7 @@ public final class JvmHostTest {
     frames(240);  // the ready-go banner
   }
 
-  private void slideLaysAString() {
+  private void slideLaysAString() throws InterruptedException {
     int[] cells = fourEmptyCellsInARow();
     if (cells == null) {
       check(false, "four empty cells in a row on the new board");
@@ -144,13 +206,16 @@ public final class JvmHostTest {
     for (int i = 0; i < 4; ++i) {
       points[i] = Probe.cellCentre(cells[i] % width, cells[i] / width);
     }
-    touch(Phase.BEGIN, 0, points[0]);
-    frames(1);
-    for (int i = 1; i < 4; ++i) {
-      touch(Phase.MOVE, 0, points[i]);
-      frames(1);
-    }
-    touch(Phase.END, 0, points[3]);
+    // From a UI thread, as the activity hands touches over: copied into a
+    // batch there, sent by an event queued to the rendering thread.
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    final RenderLoop loop = new RenderLoop();
+    fromAUiThread(loop, () -> {
+      handOver(loop, Phase.BEGIN, points[0]);
+      for (int i = 1; i < 4; ++i) handOver(loop, Phase.MOVE, points[i]);
+      handOver(loop, Phase.END, points[3]);
+    }, first -> EngineNatives.nativeRender());
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
     frames(1);
     int[] board = Probe.boardColors();
     int filled = 0;
@@ -158,6 +223,77 @@ public final class JvmHostTest {
       if (board[cell] >= 0) ++filled;
     }
     check(filled == 4, "a slide over four empty cells lays the string there (" + filled + " of 4)");
+  }
+
+  // The app goes to the background from the UI thread, and a fresh process
+  // (what the next start is after a kill) starts on the same data folder: its
+  // menu offers to resume, and the round comes back as it was.
+  private void killedInTheBackgroundResumesInAFreshProcess() throws Exception {
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    final RenderLoop loop = new RenderLoop();
+    final String[] resumed = {null};
+    fromAUiThread(loop, () -> {
+      Lifecycle.pause(loop);
+      resumed[0] = roundOfAFreshProcess();
+      Lifecycle.resume(loop);
+    }, first -> EngineNatives.nativeRender());
+    // Paused in the background: nothing has moved since the save.
+    final String here = roundLine();
+    check(here.equals(resumed[0]),
+        "a fresh process resumes the round as it was at the background:\n    here  " + here
+            + "\n    fresh " + resumed[0]);
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+    tap(Probe.buttonCentre("pause.resume"), "the pause layer's resume button");
+    frames(60);
+  }
+
+  private String roundOfAFreshProcess() {
+    try {
+      Path out = Files.createTempFile("perch-jvm-resumed-", ".txt");
+      ProcessBuilder builder = new ProcessBuilder(
+          Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xcheck:jni",
+          "-Djava.library.path=" + System.getProperty("java.library.path"),
+          "-cp", System.getProperty("java.class.path"), JvmHostTest.class.getName(),
+          resources, RESUMED, data.toString());
+      builder.redirectErrorStream(true).redirectOutput(out.toFile());
+      final int status = builder.start().waitFor();
+      List<String> lines = Files.readAllLines(out);
+      Files.delete(out);
+      // Its output joins this one's, where the test's JNI checks read it.
+      lines.forEach(line -> System.out.println("  fresh process: " + line));
+      check(status == 0, "the fresh process ran its checks: status " + status);
+      return lines.stream().filter(l -> l.startsWith(ROUND_LINE)).findFirst().orElse(null);
+    } catch (Exception e) {
+      check(false, "the fresh process ran: " + e);
+      return null;
+    }
+  }
+
+  // The fresh process: a first start on the given data folder, the menu's
+  // resume, and the round it brings back printed as one line.
+  private static boolean resumeInAFreshProcess(String resources, String data) {
+    JvmHostTest test = new JvmHostTest(false);
+    EngineNatives.load();
+    Probe.load();
+    EngineNatives.nativeSetPaths(resources, data);
+    test.check(Probe.makeContext(WIDTH, HEIGHT), "an offscreen drawing context");
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+    Probe.setTutored(true);
+    test.check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    test.check(waitFor(() -> "menu".equals(Probe.sceneName()) && !Probe.isInTransition(), 120),
+        "the game opens on the menu");
+    frames(30);
+    test.check(Probe.buttonCentre("menu.resume") != null, "the menu offers to resume");
+    test.tap(Probe.buttonCentre("menu.resume"), "the menu's resume button");
+    test.check(waitFor(() -> "game".equals(Probe.sceneName()), 60), "resume opens the round");
+    System.out.println(roundLine());
+    test.failures.forEach(f -> System.err.println("fresh process: " + f));
+    return test.failures.isEmpty();
+  }
+
+  private static String roundLine() {
+    return ROUND_LINE + "board " + Arrays.toString(Probe.boardColors()) + " clock, score, string "
+        + Arrays.toString(Probe.roundFacts());
   }
 
   private void pausedRoundShowsAnAdAndResumingHidesIt() {
@@ -303,21 +439,41 @@ public final class JvmHostTest {
 
   private enum Phase { BEGIN, MOVE, END }
 
-  private static void touch(Phase phase, int id, float[] point) {
-    int[] ids = {id};
-    float[] xs = {point[0]};
-    float[] ys = {point[1]};
+  private static TouchBatch.Sink sink(Phase phase) {
     switch (phase) {
       case BEGIN:
-        EngineNatives.nativeTouchesBegin(ids, xs, ys);
-        break;
+        return EngineNatives::nativeTouchesBegin;
       case MOVE:
-        EngineNatives.nativeTouchesMove(ids, xs, ys);
-        break;
-      case END:
-        EngineNatives.nativeTouchesEnd(ids, xs, ys);
-        break;
+        return EngineNatives::nativeTouchesMove;
+      default:
+        return EngineNatives::nativeTouchesEnd;
     }
+  }
+
+  private static void touch(Phase phase, int id, float[] point) {
+    sink(phase).send(new int[] {id}, new float[] {point[0]}, new float[] {point[1]});
+  }
+
+  // On the UI thread: finger 0 at the point, for the rendering thread.
+  private static void handOver(RenderLoop loop, Phase phase, float[] point) {
+    final TouchBatch batch = new TouchBatch(1).add(0, point[0], point[1]);
+    final TouchBatch.Sink sink = sink(phase);
+    loop.queueEvent(() -> batch.sendTo(sink));
+  }
+
+  // Runs `ui` on a thread of its own, the activity's UI thread, while this
+  // thread serves the loop as the surface view's rendering thread, until the
+  // UI thread is done.
+  private static void fromAUiThread(RenderLoop loop, Runnable ui, RenderLoop.Frame frame)
+      throws InterruptedException {
+    final AtomicBoolean done = new AtomicBoolean();
+    Thread thread = new Thread(() -> {
+      ui.run();
+      done.set(true);
+    }, "ui");
+    thread.start();
+    loop.serve(done::get, frame);
+    thread.join();
   }
 
   private void tap(float[] point, String what) {
@@ -341,6 +497,15 @@ public final class JvmHostTest {
       frames(1);
     }
     return condition.getAsBoolean();
+  }
+
+  private static void awaitUninterrupted(CountDownLatch latch) {
+    try {
+      latch.await();
+    } catch (InterruptedException e) {
+      Thread.currentThread().interrupt();
+      throw new IllegalStateException("interrupted", e);
+    }
   }
 
   private static int[] fourEmptyCellsInARow() {

@@ -30,7 +30,10 @@ final class Probe {
 
   static native boolean isInTransition();
 
-  /** A button's centre in surface pixels, or null when its screen is not up. */
+  /**
+   * A button's centre in surface pixels, or null when its screen is not up
+   * ("menu.resume": or while it is disabled, with no round to resume).
+   */
   static native float[] buttonCentre(String which);
 
   /** Pause layers over the running scene. */
@@ -41,6 +44,9 @@ final class Probe {
 
   static native boolean directorEnded();
 
+  /** Whether the last frame step drew the scene. */
+  static native boolean drewLastFrame();
+
   static native int foregroundEvents();
 
   static native long application();
@@ -49,6 +55,9 @@ final class Probe {
   static native int[] boardColors();
 
   static native int boardWidth();
+
+  /** Clock elapsed and duration, score with its pending points, the string's colours; null outside a round. */
+  static native float[] roundFacts();
 
   static native float[] cellCentre(int x, int y);
 

@@ -1,0 +1,105 @@
+package org.morrow.test;
+
+import java.util.ArrayDeque;
+import java.util.function.BooleanSupplier;
+import org.morrow.Lifecycle;
+
+/**
+ * The rendering thread as GLSurfaceView runs it, for a UI thread to drive: the
+ * events queued to it run one by one before the next frame, frames are drawn
+ * continuously while resumed, a pause returns once the thread has stopped
+ * drawing. On resume the thread draws its first frame before the UI thread
+ * goes on, the least favourable order the framework allows (the real thread
+ * wakes at once and races the UI thread).
+ *
+ * <p>{@link #serve} runs on the thread that owns the drawing context; the
+ * {@link Lifecycle.RenderThread} methods are called from another thread.
+ */
+final class RenderLoop implements Lifecycle.RenderThread {
+  /** One frame, with whether it came first after a resume. */
+  interface Frame {
+    void draw(boolean firstAfterResume);
+  }
+
+  private final Object lock = new Object();
+  private final ArrayDeque<Runnable> events = new ArrayDeque<>();
+  private boolean pauseRequested;
+  private boolean paused;
+
+  @Override
+  public void queueEvent(Runnable event) {
+    synchronized (lock) {
+      events.add(event);
+      lock.notifyAll();
+    }
+  }
+
+  @Override
+  public void onPause() {
+    synchronized (lock) {
+      pauseRequested = true;
+      lock.notifyAll();
+      while (!paused) waitOn();
+    }
+  }
+
+  @Override
+  public void onResume() {
+    synchronized (lock) {
+      pauseRequested = false;
+      lock.notifyAll();
+      while (paused) waitOn();
+    }
+  }
+
+  /** On the rendering thread, inside a frame: waits until an event is queued. */
+  void awaitQueuedEvent() {
+    synchronized (lock) {
+      while (events.isEmpty()) waitOn();
+    }
+  }
+
+  /** Runs events and frames until `done` holds while the loop is resumed and idle. */
+  void serve(BooleanSupplier done, Frame frame) {
+    while (true) {
+      Runnable event = null;
+      boolean resuming = false;
+      synchronized (lock) {
+        if (!events.isEmpty()) {
+          event = events.poll();
+        } else if (pauseRequested) {
+          if (!paused) {
+            paused = true;
+            lock.notifyAll();
+          }
+          waitOn();
+          continue;
+        } else if (paused) {
+          resuming = true;
+        } else if (done.getAsBoolean()) {
+          return;
+        }
+      }
+      if (event != null) {
+        event.run();
+        continue;
+      }
+      frame.draw(resuming);
+      if (resuming) {
+        synchronized (lock) {
+          paused = false;
+          lock.notifyAll();
+        }
+      }
+    }
+  }
+
+  private void waitOn() {
+    try {
+      lock.wait();
+    } catch (InterruptedException e) {
+      Thread.currentThread().interrupt();
+      throw new IllegalStateException("interrupted while waiting for the rendering thread", e);
+    }
+  }
+}
