@@ -4,6 +4,8 @@
 #include "Clock.h"
 #include "GOButtonWithLabel.h"
 #include "GOClock.h"
+#include "GOItem.h"
+#include "GOItemBar.h"
 #include "GOScorer.h"
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -122,6 +124,15 @@ GameLayer* FlowTest::round() {
   auto* running = this->running<GameScene>();
   layer = running ? running->getGameLayer() : nullptr;
   return layer;
+}
+
+GOItem* FlowTest::roundItem(const std::string& key) {
+  if (!round()) return nullptr;
+  for (roost::Object* object : *layer->getItemBar()->getItemArray()) {
+    auto* item = dynamic_cast<GOItem*>(object);
+    if (item && item->getKey() == key) return item;
+  }
+  return nullptr;
 }
 
 void FlowTest::playFromMenu() {

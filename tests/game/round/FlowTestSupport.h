@@ -12,6 +12,7 @@
 class GameLayer;
 class GameScene;
 class GOButton;
+class GOItem;
 class MenuLayer;
 
 namespace roost {
@@ -74,6 +75,8 @@ class FlowTest : public round_test::RoundTest {
   MenuLayer* menu() const;
   // The play layer of the running round, or null; `layer` becomes it.
   GameLayer* round();
+  // The running round's item of `key` ("cut-tail" and so on), or null.
+  GOItem* roundItem(const std::string& key);
 
   // From the menu: play, and wait past the scene change and the ready-go banner.
   void playFromMenu();

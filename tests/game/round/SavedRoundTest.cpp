@@ -66,12 +66,7 @@ class SavedRoundTest : public FlowTest {
     return values;
   }
   // The round's cut tail item.
-  GOItemCutTail* cutTail() {
-    for (roost::Object* item : *round()->getItemBar()->getItemArray()) {
-      if (auto* found = dynamic_cast<GOItemCutTail*>(item)) return found;
-    }
-    return nullptr;
-  }
+  GOItemCutTail* cutTail() { return dynamic_cast<GOItemCutTail*>(roundItem("cut-tail")); }
   bool touchOn() const {
     return roost::Director::current()->getTouchDispatcher().findTargetedHandler(layer) != nullptr;
   }

@@ -56,13 +56,7 @@ class StringItemRunTest : public FlowTest, public ::testing::WithParamInterface<
  protected:
   void SetUp() override { markTutored(); }
 
-  GOItem* item() {
-    for (roost::Object* object : *round()->getItemBar()->getItemArray()) {
-      auto* found = dynamic_cast<GOItem*>(object);
-      if (found && found->getKey() == GetParam().key) return found;
-    }
-    return nullptr;
-  }
+  GOItem* item() { return roundItem(GetParam().key); }
   static int units(const char* key) { return globals::inventory()->amountForItem(key); }
   bool touchOn() const {
     roost::TouchDispatcher& touches = roost::Director::current()->getTouchDispatcher();
