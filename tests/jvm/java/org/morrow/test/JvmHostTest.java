@@ -22,7 +22,7 @@ import org.morrow.TouchBatch;
  * frame per render call. The steps run in order, as one player's session:
  * start, a lost context, the app to the background and back from a UI thread
  * (this thread then serving as the surface view's rendering thread, see
- * {@link RenderLoop}), a round begun from the menu, touches, host calls,
+ * {@link RenderLoop}), again with the context lost while away, a round begun from the menu, touches, host calls,
  * the process killed in the background (a fresh process of this class resumes
  * the round), a held back key, coins from other threads, the round to its end and the
  * files it leaves, the store, and the quit that ends it all.
@@ -85,6 +85,7 @@ public final class JvmHostTest {
     start();
     contextLoss();
     backgroundAndBackFromTheUiThread();
+    contextLostInTheBackground();
     playFromMenu();
     slideLaysAString();
     if (withActivity) {
@@ -185,6 +186,57 @@ public final class JvmHostTest {
         "the first frame after the foreground matches the last before (" + changed + " pixels differ)");
     frames(1);
     check(Probe.drewLastFrame(), "frames go on after the foreground");
+    EngineNatives.nativeSetFixedFrameInterval(FRAME);
+  }
+
+  // A surface view that does not keep its context through a pause: the
+  // rendering thread's context goes once it stops drawing and a new one is
+  // made, with the renderer's new surface, before its first frame back, while
+  // the UI thread pauses and resumes. Everything the old context held is made
+  // again in the new one and the first frame back shows what the last showed.
+  private void contextLostInTheBackground() throws InterruptedException {
+    EngineNatives.nativeSetFixedFrameInterval(FROZEN);
+    frames(2);
+    final int[] before = Probe.readPixels();
+    final long app = Probe.application();
+    final int foreground = Probe.foregroundEvents();
+    final boolean[] made = {false};
+    final RenderLoop loop = new RenderLoop(new RenderLoop.Surface() {
+      @Override
+      public void destroyed() {
+        Probe.loseContext();
+      }
+
+      @Override
+      public void created() {
+        made[0] = Probe.makeContext(WIDTH, HEIGHT) && EngineNatives.nativeInit(WIDTH, HEIGHT);
+      }
+    });
+    final CountDownLatch drawing = new CountDownLatch(1);
+    final boolean[] firstDrew = {false};
+    final int[][] firstPixels = {null};
+    fromAUiThread(loop, () -> {
+      awaitUninterrupted(drawing);
+      Lifecycle.pause(loop);
+      Lifecycle.resume(loop);
+    }, first -> {
+      drawing.countDown();
+      EngineNatives.nativeRender();
+      if (first) {
+        firstDrew[0] = Probe.drewLastFrame();
+        firstPixels[0] = Probe.readPixels();
+      }
+    });
+    check(made[0], "a new context and surface on the rendering thread carry on drawing");
+    check(Probe.application() == app, "the new surface starts no second application");
+    check(Probe.foregroundEvents() == foreground + 1,
+        "the new surface posts event_come_to_foreground once: "
+            + (Probe.foregroundEvents() - foreground));
+    check(firstDrew[0], "the first frame in the new context draws");
+    final int changed = differing(before, firstPixels[0]);
+    check(changed >= 0 && changed <= WIDTH * HEIGHT / 1000,
+        "the first frame in the new context matches the last in the old (" + changed
+            + " pixels differ)");
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
   }
 

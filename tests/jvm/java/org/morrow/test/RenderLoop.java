@@ -21,10 +21,33 @@ final class RenderLoop implements Lifecycle.RenderThread {
     void draw(boolean firstAfterResume);
   }
 
+  /**
+   * The drawing surface and context as a surface view that does not keep its
+   * context while paused handles them, on the rendering thread: gone once the
+   * thread stops drawing, made again (the renderer's surface created and
+   * changed) before the first frame after the resume.
+   */
+  interface Surface {
+    void destroyed();
+
+    void created();
+  }
+
   private final Object lock = new Object();
+  private final Surface surface;
+  private boolean surfaceGone;
   private final ArrayDeque<Runnable> events = new ArrayDeque<>();
   private boolean pauseRequested;
   private boolean paused;
+
+  /** A loop whose surface lives through pauses (its context is kept). */
+  RenderLoop() {
+    this(null);
+  }
+
+  RenderLoop(Surface surface) {
+    this.surface = surface;
+  }
 
   @Override
   public void queueEvent(Runnable event) {
@@ -69,6 +92,10 @@ final class RenderLoop implements Lifecycle.RenderThread {
           event = events.poll();
         } else if (pauseRequested) {
           if (!paused) {
+            if (surface != null && !surfaceGone) {
+              surface.destroyed();
+              surfaceGone = true;
+            }
             paused = true;
             lock.notifyAll();
           }
@@ -83,6 +110,10 @@ final class RenderLoop implements Lifecycle.RenderThread {
       if (event != null) {
         event.run();
         continue;
+      }
+      if (surfaceGone) {
+        surface.created();
+        surfaceGone = false;
       }
       frame.draw(resuming);
       if (resuming) {
