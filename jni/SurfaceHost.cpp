@@ -34,11 +34,22 @@ bool SurfaceHost::surfaceCreated(int width, int height) {
       renderer->drawScene(scene, director->getView());
     });
   }
+  if (app_ && roost::Director::current()->hasEnded()) relaunch();
   // A later surface may come in another size than the one it replaces.
   if (app_) surfaceChanged(width, height);
   const bool ok = GameApp::surfaceCreated(width, height, app_);
   if (!ok) roost::logError("surface: the game could not go on drawing");
   return ok;
+}
+
+void SurfaceHost::relaunch() {
+  roost::log("surface: the game had ended; a new activity starts it again");
+  // Everything the old context held went with the old activity's surface view.
+  if (!renderer_->reloadAfterContextLoss())
+    roost::logError("surface: the drawing programs did not build");
+  app_.reset();
+  background_ = false;
+  timing_ = false;
 }
 
 void SurfaceHost::surfaceChanged(int width, int height) {

@@ -29,7 +29,9 @@ class SurfaceHost {
   // Each creation of the drawing surface, with its size in pixels: the renderer
   // is made the first time, then GameApp::surfaceCreated launches the game or,
   // on a later surface, makes the lost context's programs and textures again.
-  // Answers whether drawing can go on.
+  // A surface that comes after the game ended (the player quit and the host
+  // kept the process for a new activity) launches the game afresh. Answers
+  // whether drawing can go on.
   bool surfaceCreated(int width, int height);
   void surfaceChanged(int width, int height);
   bool hasStarted() const { return app_ != nullptr; }
@@ -63,6 +65,9 @@ class SurfaceHost {
 
  private:
   float nextDelta();
+  // The game ended and a new surface came: the application goes, so that the
+  // surface launches a new one, in a context with everything made again.
+  void relaunch();
 
   std::unique_ptr<roost::Renderer> renderer_;
   std::unique_ptr<GameApp> app_;

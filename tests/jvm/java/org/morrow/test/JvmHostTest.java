@@ -25,7 +25,8 @@ import org.morrow.TouchBatch;
  * {@link RenderLoop}), again with the context lost while away, a round begun from the menu, touches, host calls,
  * the process killed in the background (a fresh process of this class resumes
  * the round), a held back key, coins from other threads, the round to its end and the
- * files it leaves, the store, and the quit that ends it all.
+ * files it leaves, the store, the quit that ends it all, and a new activity
+ * started in the process that the quit left behind.
  *
  * <p>Arguments: the resource folder, and "with-activity" or "without-activity"
  * (whether org.morrow.TarrowActivity is on the class path, so whether the
@@ -101,6 +102,7 @@ public final class JvmHostTest {
     homeToTheMenu();
     if (withActivity) storeEarnButtonOpensTheOffersWall();
     quitEndsTheApp();
+    aNewActivityInTheSameProcessStartsAgain();
   }
 
   private static boolean activityPresent() {
@@ -470,6 +472,23 @@ public final class JvmHostTest {
     check(Probe.directorSteps() == steps, "no frame is stepped after the quit");
     check(differing(last, Probe.readPixels()) == 0, "no frame is drawn after the quit");
     Host.setFinisher(null);
+  }
+
+  // Android may keep the process once the activity has finished; the next
+  // launch makes a new activity there, with a new surface view and context,
+  // and finds the library already loaded with its game ended.
+  private void aNewActivityInTheSameProcessStartsAgain() {
+    Probe.loseContext();
+    check(Probe.makeContext(WIDTH, HEIGHT), "a drawing context for the new activity");
+    EngineNatives.nativeSetPaths(resources, data.toString());
+    check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the new activity's first surface draws");
+    frames(90);
+    check("menu".equals(Probe.sceneName()) && !Probe.directorEnded(),
+        "the new activity opens on the menu: " + Probe.sceneName());
+    check(distinctColours(Probe.readPixels()) > 50, "the new activity's frames have content");
+    tap(Probe.buttonCentre("play"), "the new activity's play button");
+    check(waitFor(() -> "game".equals(Probe.sceneName()) && !Probe.isInTransition(), 180),
+        "and a round can be played in it: " + Probe.sceneName());
   }
 
   private void storeEarnButtonOpensTheOffersWall() {
