@@ -92,6 +92,7 @@ public final class JvmHostTest {
     if (withActivity) {
       pausedRoundShowsAnAdAndResumingHidesIt();
       aThrowingHostMethodLeavesNoPendingException();
+      touchesAndKeysThroughTheActivity();
     } else {
       check(host.calls().isEmpty(), "without the activity no call reaches Java: " + host.calls());
     }
@@ -277,6 +278,12 @@ public final class JvmHostTest {
       if (board[cell] >= 0) ++filled;
     }
     check(filled == 4, "a slide over four empty cells lays the string there (" + filled + " of 4)");
+  }
+
+  private void touchesAndKeysThroughTheActivity() throws Exception {
+    final ActivitySteps steps = (ActivitySteps) Class.forName("org.morrow.test.ActivityDriver")
+        .getDeclaredConstructor().newInstance();
+    steps.touchesAndKeysThroughTheActivity(this::check);
   }
 
   // The app goes to the background from the UI thread, and a fresh process
@@ -579,7 +586,7 @@ public final class JvmHostTest {
     }
   }
 
-  private static int[] fourEmptyCellsInARow() {
+  static int[] fourEmptyCellsInARow() {
     int[] board = Probe.boardColors();
     final int width = Probe.boardWidth();
     if (board == null || width < 4) return null;
