@@ -158,33 +158,11 @@ public final class JvmHostTest {
     EngineNatives.nativeSetFixedFrameInterval(FROZEN);
     frames(2);
     final int[] before = Probe.readPixels();
-    final RenderLoop loop = new RenderLoop();
-    final CountDownLatch drawing = new CountDownLatch(1);
-    final long[] firstSteps = {-1};
-    final boolean[] firstDrew = {false};
-    final int[][] firstPixels = {null};
-    fromAUiThread(loop, () -> {
-      awaitUninterrupted(drawing);
-      Lifecycle.pause(loop);
-      Lifecycle.resume(loop);
-    }, first -> {
-      if (drawing.getCount() > 0) {
-        // The pause comes while this frame is drawn.
-        drawing.countDown();
-        loop.awaitQueuedEvent();
-      }
-      final long steps = Probe.directorSteps();
-      EngineNatives.nativeRender();
-      if (first) {
-        firstSteps[0] = Probe.directorSteps() - steps;
-        firstDrew[0] = Probe.drewLastFrame();
-        firstPixels[0] = Probe.readPixels();
-      }
-    });
-    check(firstSteps[0] == 1 && firstDrew[0],
-        "the first frame after the foreground steps and draws (steps " + firstSteps[0] + ", drew "
-            + firstDrew[0] + ")");
-    final int changed = differing(before, firstPixels[0]);
+    final FirstFrameBack back = pauseAndResumeFromAUiThread(new RenderLoop());
+    check(back.steps == 1 && back.drew,
+        "the first frame after the foreground steps and draws (steps " + back.steps + ", drew "
+            + back.drew + ")");
+    final int changed = differing(before, back.pixels);
     check(changed >= 0 && changed <= WIDTH * HEIGHT / 1000,
         "the first frame after the foreground matches the last before (" + changed + " pixels differ)");
     frames(1);
@@ -204,7 +182,7 @@ public final class JvmHostTest {
     final long app = Probe.application();
     final int foreground = Probe.foregroundEvents();
     final boolean[] made = {false};
-    final RenderLoop loop = new RenderLoop(new RenderLoop.Surface() {
+    final FirstFrameBack back = pauseAndResumeFromAUiThread(new RenderLoop(new RenderLoop.Surface() {
       @Override
       public void destroyed() {
         Probe.loseContext();
@@ -214,33 +192,51 @@ public final class JvmHostTest {
       public void created() {
         made[0] = Probe.makeContext(WIDTH, HEIGHT) && EngineNatives.nativeInit(WIDTH, HEIGHT);
       }
-    });
-    final CountDownLatch drawing = new CountDownLatch(1);
-    final boolean[] firstDrew = {false};
-    final int[][] firstPixels = {null};
-    fromAUiThread(loop, () -> {
-      awaitUninterrupted(drawing);
-      Lifecycle.pause(loop);
-      Lifecycle.resume(loop);
-    }, first -> {
-      drawing.countDown();
-      EngineNatives.nativeRender();
-      if (first) {
-        firstDrew[0] = Probe.drewLastFrame();
-        firstPixels[0] = Probe.readPixels();
-      }
-    });
+    }));
     check(made[0], "a new context and surface on the rendering thread carry on drawing");
     check(Probe.application() == app, "the new surface starts no second application");
     check(Probe.foregroundEvents() == foreground + 1,
         "the new surface posts event_come_to_foreground once: "
             + (Probe.foregroundEvents() - foreground));
-    check(firstDrew[0], "the first frame in the new context draws");
-    final int changed = differing(before, firstPixels[0]);
+    check(back.drew, "the first frame in the new context draws");
+    final int changed = differing(before, back.pixels);
     check(changed >= 0 && changed <= WIDTH * HEIGHT / 1000,
         "the first frame in the new context matches the last in the old (" + changed
             + " pixels differ)");
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
+  }
+
+  // What the first frame after a resume did.
+  private static final class FirstFrameBack {
+    long steps = -1;
+    boolean drew;
+    int[] pixels;
+  }
+
+  // A UI thread pauses and resumes the app while this thread serves `loop`;
+  // the pause comes while a frame is drawn.
+  private static FirstFrameBack pauseAndResumeFromAUiThread(RenderLoop loop)
+      throws InterruptedException {
+    final CountDownLatch drawing = new CountDownLatch(1);
+    final FirstFrameBack back = new FirstFrameBack();
+    fromAUiThread(loop, () -> {
+      awaitUninterrupted(drawing);
+      Lifecycle.pause(loop);
+      Lifecycle.resume(loop);
+    }, first -> {
+      if (drawing.getCount() > 0) {
+        drawing.countDown();
+        loop.awaitQueuedEvent();
+      }
+      final long steps = Probe.directorSteps();
+      EngineNatives.nativeRender();
+      if (first) {
+        back.steps = Probe.directorSteps() - steps;
+        back.drew = Probe.drewLastFrame();
+        back.pixels = Probe.readPixels();
+      }
+    });
+    return back;
   }
 
   private void playFromMenu() {
