@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Arrayi.h"
@@ -36,6 +38,7 @@
 #include "TutorialScene.h"
 #include "engine/app/Application.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
@@ -91,6 +94,18 @@ jfloatArray pixelsOf(JNIEnv* env, roost::Vec2 world) {
 
 std::string fileOfCurrentMode(const std::string& key) {
   return key + "." + GAME_MODE_NAME(globals::currentGameMode());
+}
+
+// The lines logged since the capture began, still going to the log's own sink
+// too. Lines may come from any thread.
+struct CapturedLog {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+CapturedLog& capturedLog() {
+  static CapturedLog* log = new CapturedLog();  // lives as long as the process
+  return *log;
 }
 
 GameLayer* gameLayer() {
@@ -291,6 +306,61 @@ JNIEXPORT jfloat JNICALL Java_org_morrow_test_Probe_coinsOnDisk(JNIEnv*, jclass)
 JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_scoresRecorded(JNIEnv*, jclass) {
   ScoreHistory* history = ScoreHistory::create(fileOfCurrentMode("score-history"));
   return history ? static_cast<jint>(history->getScoreList().size()) : -1;
+}
+
+// The log from here on is kept for takeLog as well as written where it went.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_captureLog(JNIEnv*, jclass) {
+  static bool capturing = false;
+  if (capturing) return;
+  capturing = true;
+  auto previous = std::make_shared<roost::LogSink>();
+  *previous = roost::setLogSink([previous](roost::LogLevel level, const std::string& line) {
+    {
+      std::lock_guard<std::mutex> lock(capturedLog().mutex);
+      capturedLog().lines.push_back(line);
+    }
+    if (*previous) (*previous)(level, line);
+  });
+}
+
+// The lines captured since the last call.
+JNIEXPORT jobjectArray JNICALL Java_org_morrow_test_Probe_takeLog(JNIEnv* env, jclass) {
+  std::vector<std::string> lines;
+  {
+    std::lock_guard<std::mutex> lock(capturedLog().mutex);
+    lines.swap(capturedLog().lines);
+  }
+  jclass stringClass = env->FindClass("java/lang/String");
+  if (!stringClass) return nullptr;
+  jobjectArray array = env->NewObjectArray(static_cast<jsize>(lines.size()), stringClass, nullptr);
+  env->DeleteLocalRef(stringClass);
+  for (size_t i = 0; array && i < lines.size(); ++i) {
+    jstring line = env->NewStringUTF(lines[i].c_str());
+    env->SetObjectArrayElement(array, static_cast<jsize>(i), line);
+    env->DeleteLocalRef(line);
+  }
+  return array;
+}
+
+// The volumes of the settings store, as the settings dialog stores them.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setStoredVolumes(JNIEnv*, jclass, jfloat music,
+                                                                   jfloat effect) {
+  globals::gameSetting()->setMusicVolumn(music);
+  globals::gameSetting()->setEffectVolumn(effect);
+}
+
+// The colour of one cell of the round's board, and of every bird of its string.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setBoardColor(JNIEnv*, jclass, jint x, jint y,
+                                                                jint color) {
+  GameLayer* layer = gameLayer();
+  if (layer && layer->getBoard()) layer->getBoard()->setColor(color, Index2i::create(x, y), false);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setStringColors(JNIEnv*, jclass, jint color) {
+  GameLayer* layer = gameLayer();
+  GOString* string = layer ? layer->getString() : nullptr;
+  const Arrayi* colors = string ? string->getColorArray() : nullptr;
+  for (int i = 0; colors && i < colors->getSize(); ++i) string->setColor(color, i);
 }
 
 }  // extern "C"

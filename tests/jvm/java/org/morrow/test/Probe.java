@@ -70,4 +70,19 @@ final class Probe {
 
   /** The coins in the inventory file, read afresh. */
   static native float coinsOnDisk();
+
+  /** From now on the library's log lines are kept (and still written). */
+  static native void captureLog();
+
+  /** The log lines kept since the last call. */
+  static native String[] takeLog();
+
+  /** The music and effect volumes of the settings store. */
+  static native void setStoredVolumes(float music, float effect);
+
+  /** A cell of the round's board, -1 for empty. */
+  static native void setBoardColor(int x, int y, int color);
+
+  /** Every bird of the round's string. */
+  static native void setStringColors(int color);
 }
