@@ -13,11 +13,13 @@ import android.view.MotionEvent;
  * services (ads, offers wall, channel, version code, online values) and asks
  * it to finish. The static methods delegate to {@link Host#services()} and
  * {@link Host#finisher()}; their names and signatures are what the library
- * looks up and must not change.
+ * looks up and must not change. Its sound player ({@link AndroidAudio}) is
+ * installed with {@link Host#setAudio} while it lives.
  */
 public class TarrowActivity extends Activity {
   private final Runnable finisher = this::finishAtGamesRequest;
   private GLSurfaceView surface;
+  private AndroidAudio audio;
   private final Lifecycle.RenderThread renderThread =
       new Lifecycle.RenderThread() {
         @Override
@@ -40,6 +42,9 @@ public class TarrowActivity extends Activity {
   protected void onCreate(Bundle savedInstanceState) {
     super.onCreate(savedInstanceState);
     EngineNatives.load();
+    // Before the first surface, where the library looks for a player.
+    audio = new AndroidAudio(getAssets()::openFd);
+    Host.setAudio(audio);
     surface = new GLSurfaceView(this);
     surface.setEGLContextClientVersion(2);
     surface.setRenderer(
@@ -53,6 +58,10 @@ public class TarrowActivity extends Activity {
   protected void onDestroy() {
     // A newer activity may have installed its own already.
     if (Host.finisher() == finisher) Host.setFinisher(null);
+    // The library outlives the activity: a newer one's player takes over the
+    // sound, and this one's may not go on playing.
+    if (Host.audio() == audio) Host.setAudio(null);
+    audio.release();
     super.onDestroy();
   }
 
