@@ -8,13 +8,16 @@ import java.util.List;
 import java.util.Set;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
+import org.morrow.AudioPlayer;
 import org.morrow.EngineNatives;
 import org.morrow.Host;
 import org.morrow.Lifecycle;
+import org.morrow.TouchBatch;
 
 /**
  * The game's sound as the Java host plays it: the library's sound engine calls
- * a recording player through the real JNI calls, in one player's session. The
+ * a player through the real JNI calls, recorded on the way, in one player's
+ * session. The
  * launch (volumes of the settings store, every effect preloaded, a track),
  * tracks following each other, the track paused in the background and resumed
  * in the foreground, the stored volumes applied again on a later surface, the
@@ -23,16 +26,18 @@ import org.morrow.Lifecycle;
  * the resources, as a package might lack them: each is logged and does not
  * play. Time advances one fixed frame per render call.
  *
- * <p>Argument: the resource folder.
+ * <p>This class plays to a {@link FakeAudio}; a subclass plays to the phone's
+ * player and adds its checks in the hooks. Argument: the resource folder.
  */
-public final class JvmAudioTest {
+public class JvmAudioTest {
   private static final int WIDTH = 800;
   private static final int HEIGHT = 480;
   private static final float FRAME = 1f / 60;
-  private static final String EFFECTS = "Sounds/effects/";
-  private static final String ABSENT_EFFECT = EFFECTS + "tip.wav";
-  private static final String ABSENT_TRACK = "Sounds/music/evening-breeze.ogg";
-  private static final String PRESENT_TRACK = "Sounds/music/morning-perch.ogg";
+  static final String EFFECTS = "Sounds/effects/";
+  static final String ABSENT_EFFECT = EFFECTS + "tip.wav";
+  static final String ABSENT_TRACK = "Sounds/music/evening-breeze.ogg";
+  static final String PRESENT_TRACK = "Sounds/music/morning-perch.ogg";
+  static final Set<String> ABSENT = Set.of(ABSENT_EFFECT, ABSENT_TRACK);
   // Every effect of the sound catalogue, in the order of their names.
   private static final List<String> EFFECTS_BY_NAME =
       List.of("bonus", "button", "buy-coin", "buy-item", "item", "menu-button", "one-second",
@@ -40,10 +45,13 @@ public final class JvmAudioTest {
 
   private final List<String> failures = new ArrayList<>();
   private final RecordingAudio audio;
+  private final Runnable endTrack;
   private final List<String> log = new ArrayList<>();
 
-  private JvmAudioTest(Path resources) {
-    audio = new RecordingAudio(resources, Set.of(ABSENT_EFFECT, ABSENT_TRACK));
+  /** Plays to `player`; `endTrack` brings the track that plays to its end. */
+  protected JvmAudioTest(AudioPlayer player, Runnable endTrack) {
+    audio = new RecordingAudio(player);
+    this.endTrack = endTrack;
   }
 
   public static void main(String[] args) throws Exception {
@@ -51,8 +59,12 @@ public final class JvmAudioTest {
       System.err.println("usage: JvmAudioTest RESOURCES");
       System.exit(2);
     }
-    JvmAudioTest test = new JvmAudioTest(Path.of(args[0]));
-    test.run(args[0]);
+    FakeAudio player = new FakeAudio(Path.of(args[0]), ABSENT);
+    runAndExit(new JvmAudioTest(player, player::endTrack), args[0]);
+  }
+
+  protected static void runAndExit(JvmAudioTest test, String resources) throws Exception {
+    test.run(resources);
     if (!test.failures.isEmpty()) {
       System.err.println(test.failures.size() + " check(s) failed:");
       test.failures.forEach(f -> System.err.println("  " + f));
@@ -60,6 +72,18 @@ public final class JvmAudioTest {
     }
     System.out.println("all checks passed");
   }
+
+  // --- Hooks: what the player behind the recording did at each step.
+
+  protected void afterLaunch() {}
+
+  protected void afterBackground() {}
+
+  protected void beforeRound() {}
+
+  protected void afterRound() {}
+
+  protected void afterQuit() {}
 
   private void run(String resources) throws Exception {
     Host.setAudio(audio);
@@ -73,11 +97,16 @@ public final class JvmAudioTest {
     Probe.setStoredVolumes(0.25f, 0.5f);
 
     launchPreloadsAndStartsATrack();
+    afterLaunch();
     tracksFollowEachOther();
     backgroundPausesTheTrack();
+    afterBackground();
     laterSurfaceAppliesTheStoredVolumes();
+    beforeRound();
     roundPlaysItsEffects();
+    afterRound();
     quitSilencesEverything();
+    afterQuit();
     check(audio.threads().equals(Set.of(Thread.currentThread())),
         "every sound call comes on the rendering thread: " + audio.threads());
   }
@@ -113,7 +142,7 @@ public final class JvmAudioTest {
     check(audio.polls() > polls, "whether the track still sounds is asked while it plays");
     check(tracksAsked().size() == asked, "no other track starts while one plays");
     for (int track = 0; track < 2; ++track) {
-      audio.endTrack();
+      endTrack.run();
       frames(70);
       check(PRESENT_TRACK.equals(audio.sounding()), "the next track sounds: " + audio.sounding());
     }
@@ -259,11 +288,7 @@ public final class JvmAudioTest {
     frames(1);
   }
 
-  private interface Touches {
-    void send(int[] ids, float[] xs, float[] ys);
-  }
-
-  private static void touch(Touches phase, float[] point) {
+  private static void touch(TouchBatch.Sink phase, float[] point) {
     phase.send(new int[] {1}, new float[] {point[0]}, new float[] {point[1]});
   }
 
@@ -318,7 +343,7 @@ public final class JvmAudioTest {
   }
 
   // The calls with repeats of one call in a row folded into one line.
-  private static List<String> summarise(List<String> calls) {
+  protected static List<String> summarise(List<String> calls) {
     List<String> lines = new ArrayList<>();
     for (int i = 0; i < calls.size();) {
       int j = i;
@@ -329,7 +354,7 @@ public final class JvmAudioTest {
     return lines;
   }
 
-  private void check(boolean ok, String what) {
+  protected void check(boolean ok, String what) {
     if (!ok) failures.add(what);
   }
 }

@@ -1,7 +1,5 @@
 package org.morrow.test;
 
-import java.nio.file.Files;
-import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.HashSet;
 import java.util.List;
@@ -9,25 +7,19 @@ import java.util.Set;
 import org.morrow.AudioPlayer;
 
 /**
- * A sound player that plays nothing and records every call the library makes,
- * in order, with the thread that made it. Files load when they are in the
- * resource folder and not among those taken out (as if the package lacked
- * them). The track sounds from its start until it is stopped, paused or ended
- * with {@link #endTrack}; the library's polls of it are counted, not recorded.
+ * Records every call the library makes of a player, in order, with the thread
+ * that made it, and hands it on to that player. The library's polls of the
+ * track are counted, not recorded.
  */
 final class RecordingAudio implements AudioPlayer {
-  private final Path resources;
-  private final Set<String> absent;
+  private final AudioPlayer player;
   private final List<String> calls = new ArrayList<>();
   private final Set<Thread> threads = new HashSet<>();
-  private int lastEffect;
   private String track;
-  private boolean trackPaused;
   private int polls;
 
-  RecordingAudio(Path resources, Set<String> absent) {
-    this.resources = resources;
-    this.absent = absent;
+  RecordingAudio(AudioPlayer player) {
+    this.player = player;
   }
 
   synchronized List<String> calls() {
@@ -47,14 +39,9 @@ final class RecordingAudio implements AudioPlayer {
     return polls;
   }
 
-  /** The track that sounds now, or null. */
+  /** The track that sounds now, as the player answers it, or null (no call recorded). */
   synchronized String sounding() {
-    return track != null && !trackPaused ? track : null;
-  }
-
-  /** The track comes to its end (no call). */
-  synchronized void endTrack() {
-    track = null;
+    return track != null && player.isBackgroundMusicPlaying() ? track : null;
   }
 
   private synchronized void record(String call) {
@@ -62,100 +49,102 @@ final class RecordingAudio implements AudioPlayer {
     threads.add(Thread.currentThread());
   }
 
-  private int load(String path) {
-    return absent.contains(path) || !Files.isRegularFile(resources.resolve(path)) ? NO_SUCH_FILE
-                                                                                   : LOADED;
-  }
-
   @Override
   public synchronized int preloadEffect(String path) {
     record("preloadEffect " + path);
-    return load(path);
+    return player.preloadEffect(path);
   }
 
   @Override
   public synchronized int playEffect(String path, boolean looped) {
     record("playEffect " + path + (looped ? " looped" : ""));
-    return ++lastEffect;
+    return player.playEffect(path, looped);
   }
 
   @Override
-  public void stopEffect(int effect) {
+  public synchronized void stopEffect(int effect) {
     record("stopEffect " + effect);
+    player.stopEffect(effect);
   }
 
   @Override
-  public void pauseEffect(int effect) {
+  public synchronized void pauseEffect(int effect) {
     record("pauseEffect " + effect);
+    player.pauseEffect(effect);
   }
 
   @Override
-  public void resumeEffect(int effect) {
+  public synchronized void resumeEffect(int effect) {
     record("resumeEffect " + effect);
+    player.resumeEffect(effect);
   }
 
   @Override
-  public void stopAllEffects() {
+  public synchronized void stopAllEffects() {
     record("stopAllEffects");
+    player.stopAllEffects();
   }
 
   @Override
-  public void pauseAllEffects() {
+  public synchronized void pauseAllEffects() {
     record("pauseAllEffects");
+    player.pauseAllEffects();
   }
 
   @Override
-  public void resumeAllEffects() {
+  public synchronized void resumeAllEffects() {
     record("resumeAllEffects");
+    player.resumeAllEffects();
   }
 
   @Override
   public synchronized int playBackgroundMusic(String path, boolean looped) {
     record("playBackgroundMusic " + path + (looped ? " looped" : ""));
-    final int status = load(path);
+    final int status = player.playBackgroundMusic(path, looped);
     track = status == LOADED ? path : null;
-    trackPaused = false;
     return status;
   }
 
   @Override
   public synchronized void stopBackgroundMusic() {
     record("stopBackgroundMusic");
-    track = null;
+    player.stopBackgroundMusic();
   }
 
   @Override
   public synchronized void pauseBackgroundMusic() {
     record("pauseBackgroundMusic");
-    if (track != null) trackPaused = true;
+    player.pauseBackgroundMusic();
   }
 
   @Override
   public synchronized void resumeBackgroundMusic() {
     record("resumeBackgroundMusic");
-    trackPaused = false;
+    player.resumeBackgroundMusic();
   }
 
   @Override
   public synchronized boolean isBackgroundMusicPlaying() {
     ++polls;
     threads.add(Thread.currentThread());
-    return sounding() != null;
+    return player.isBackgroundMusicPlaying();
   }
 
   @Override
-  public void setBackgroundMusicVolume(float volume) {
+  public synchronized void setBackgroundMusicVolume(float volume) {
     record("setBackgroundMusicVolume " + volume);
+    player.setBackgroundMusicVolume(volume);
   }
 
   @Override
-  public void setEffectsVolume(float volume) {
+  public synchronized void setEffectsVolume(float volume) {
     record("setEffectsVolume " + volume);
+    player.setEffectsVolume(volume);
   }
 
   @Override
   public synchronized void release() {
     record("release");
-    track = null;
+    player.release();
   }
 }
