@@ -37,6 +37,7 @@
 #include "StoreLayer.h"
 #include "TutorialScene.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -361,6 +362,34 @@ JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setStringColors(JNIEnv*, jclas
   GOString* string = layer ? layer->getString() : nullptr;
   const Arrayi* colors = string ? string->getColorArray() : nullptr;
   for (int i = 0; colors && i < colors->getSize(); ++i) string->setColor(color, i);
+}
+
+// One call of the current sound engine, by name, with an effect path or id as
+// it takes; answers the effect id played, whether the track plays, or 0.
+JNIEXPORT jlong JNICALL Java_org_morrow_test_Probe_sound(JNIEnv* env, jclass, jstring call,
+                                                         jstring path, jlong effect) {
+  roost::AudioEngine& engine = roost::AudioEngine::current();
+  const std::string name = roost::java::toStdString(env, call);
+  const auto id = static_cast<roost::AudioEngine::EffectId>(effect);
+  if (name == "play" || name == "playLooped") {
+    return engine.playEffect(roost::java::toStdString(env, path), name == "playLooped");
+  }
+  if (name == "stop") {
+    engine.stopEffect(id);
+  } else if (name == "pause") {
+    engine.pauseEffect(id);
+  } else if (name == "resume") {
+    engine.resumeEffect(id);
+  } else if (name == "stopAll") {
+    engine.stopAllEffects();
+  } else if (name == "pauseAll") {
+    engine.pauseAllEffects();
+  } else if (name == "resumeAll") {
+    engine.resumeAllEffects();
+  } else {
+    return -1;
+  }
+  return 0;
 }
 
 }  // extern "C"

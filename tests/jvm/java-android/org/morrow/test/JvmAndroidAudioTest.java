@@ -107,6 +107,19 @@ public final class JvmAndroidAudioTest extends JvmAudioTest {
   }
 
   @Override
+  protected void afterEffectCalls(long effect) {
+    final List<String> calls = calls();
+    // The button's sound is the pool's second, loaded in the order of the names.
+    final int played = Math.max(0, calls.lastIndexOf("SoundPool.play 2 volume 0.9 0.9 loop -1"));
+    final List<String> looped = calls.subList(played, Math.min(calls.size(), played + 4));
+    check(looped.equals(List.of("SoundPool.play 2 volume 0.9 0.9 loop -1",
+              "SoundPool.pause " + effect, "SoundPool.resume " + effect, "SoundPool.stop " + effect)),
+        "the looped effect's stream is the effect's id, paused, resumed and stopped: " + looped);
+    check(!calls.subList(played + looped.size(), calls.size()).contains("SoundPool.pause " + effect),
+        "a stopped effect is not among all the effects paused");
+  }
+
+  @Override
   protected void afterQuit() {
     final List<String> calls = calls();
     final List<String> last = calls.subList(Math.max(0, calls.size() - 2), calls.size());

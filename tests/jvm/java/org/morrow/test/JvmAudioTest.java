@@ -83,6 +83,9 @@ public class JvmAudioTest {
 
   protected void afterRound() {}
 
+  /** After a looped effect was played, paused, resumed and stopped: its id. */
+  protected void afterEffectCalls(long effect) {}
+
   protected void afterQuit() {}
 
   private void run(String resources) throws Exception {
@@ -105,6 +108,7 @@ public class JvmAudioTest {
     beforeRound();
     roundPlaysItsEffects();
     afterRound();
+    effectCallsReachThePlayer();
     quitSilencesEverything();
     afterQuit();
     check(audio.threads().equals(Set.of(Thread.currentThread())),
@@ -218,6 +222,28 @@ public class JvmAudioTest {
         "the round's end plays one of its three verdicts: " + round);
     check(round.stream().noneMatch(c -> c.startsWith("preloadEffect")),
         "effects loaded at the launch are not loaded again: " + round);
+  }
+
+  // What the game does not ask yet, the engine hands on all the same: effect
+  // ids both ways, a looped effect, the calls on one effect and on all. An
+  // effect that could not be loaded is tried (and logged) again, and does not
+  // play; the id of no effect reaches nothing.
+  private void effectCallsReachThePlayer() {
+    audio.clear();
+    final String button = EFFECTS + "button.wav";
+    final long effect = Probe.sound("playLooped", button, 0);
+    check(effect > 0, "a looped effect plays: " + effect);
+    for (String call : List.of("pause", "resume", "stop")) Probe.sound(call, null, effect);
+    for (String call : List.of("pause", "resume", "stop")) Probe.sound(call, null, 0);
+    for (String call : List.of("pauseAll", "resumeAll", "stopAll")) Probe.sound(call, null, 0);
+    check(Probe.sound("play", ABSENT_EFFECT, 0) == 0, "an effect that is not there does not play");
+    check(audio.calls().equals(List.of("playEffect " + button + " looped", "pauseEffect " + effect,
+              "resumeEffect " + effect, "stopEffect " + effect, "pauseAllEffects",
+              "resumeAllEffects", "stopAllEffects", "preloadEffect " + ABSENT_EFFECT)),
+        "the effect calls reach the player with the id it gave: " + audio.calls());
+    check(logged("JavaAudioEngine: cannot load effect " + ABSENT_EFFECT + ": no such file") == 2,
+        "the effect that is not there is logged at each attempt");
+    afterEffectCalls(effect);
   }
 
   // Yes in the quit dialog ends the game and its sound: the player lets go of

@@ -85,4 +85,11 @@ final class Probe {
 
   /** Every bird of the round's string. */
   static native void setStringColors(int color);
+
+  /**
+   * One call of the library's sound engine: "play" or "playLooped" (a path;
+   * answers the effect id), "stop", "pause", "resume" (an id), "stopAll",
+   * "pauseAll", "resumeAll". -1 for a call there is not.
+   */
+  static native long sound(String call, String path, long effect);
 }
