@@ -244,6 +244,13 @@ public class JvmAudioTest {
     check(logged("JavaAudioEngine: cannot load effect " + ABSENT_EFFECT + ": no such file") == 2,
         "the effect that is not there is logged at each attempt");
     afterEffectCalls(effect);
+    audio.throwFrom("playEffect");
+    check(Probe.sound("play", button, 0) == 0, "a player that throws plays nothing");
+    audio.throwFrom("");
+    check(logged("Java bridge: java.lang.IllegalStateException: the sound player is broken while "
+              + "calling org/morrow/HostAudio.playEffect") == 1,
+        "and what it threw is logged");
+    frames(30);
   }
 
   // Yes in the quit dialog ends the game and its sound: the player lets go of

@@ -9,7 +9,8 @@ import org.morrow.AudioPlayer;
 /**
  * Records every call the library makes of a player, in order, with the thread
  * that made it, and hands it on to that player. The library's polls of the
- * track are counted, not recorded.
+ * track are counted, not recorded. One call can be made to throw, as a broken
+ * player might.
  */
 final class RecordingAudio implements AudioPlayer {
   private final AudioPlayer player;
@@ -17,6 +18,7 @@ final class RecordingAudio implements AudioPlayer {
   private final Set<Thread> threads = new HashSet<>();
   private String track;
   private int polls;
+  private String throwing = "";
 
   RecordingAudio(AudioPlayer player) {
     this.player = player;
@@ -39,6 +41,11 @@ final class RecordingAudio implements AudioPlayer {
     return polls;
   }
 
+  /** Calls that begin with this throw once recorded; "" for none. */
+  synchronized void throwFrom(String call) {
+    throwing = call;
+  }
+
   /** The track that sounds now, as the player answers it, or null (no call recorded). */
   synchronized String sounding() {
     return track != null && player.isBackgroundMusicPlaying() ? track : null;
@@ -47,6 +54,9 @@ final class RecordingAudio implements AudioPlayer {
   private synchronized void record(String call) {
     calls.add(call);
     threads.add(Thread.currentThread());
+    if (!throwing.isEmpty() && call.startsWith(throwing)) {
+      throw new IllegalStateException("the sound player is broken");
+    }
   }
 
   @Override
