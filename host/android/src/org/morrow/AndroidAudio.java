@@ -200,7 +200,11 @@ public final class AndroidAudio implements AudioPlayer {
               .setUsage(AudioAttributes.USAGE_GAME)
               .setContentType(AudioAttributes.CONTENT_TYPE_SONIFICATION)
               .build();
-      pool = new SoundPool.Builder().setMaxStreams(MAX_STREAMS).setAudioAttributes(attributes).build();
+      pool =
+          new SoundPool.Builder()
+              .setMaxStreams(MAX_STREAMS)
+              .setAudioAttributes(attributes)
+              .build();
     }
     return pool;
   }

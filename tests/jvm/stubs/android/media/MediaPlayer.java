@@ -22,7 +22,8 @@ public class MediaPlayer {
 
   public void setDataSource(FileDescriptor fd, long offset, long length)
       throws IOException, IllegalArgumentException, IllegalStateException {
-    StandIns.record(name + ".setDataSource " + StandIns.nameOf(fd) + " at " + offset + "+" + length);
+    StandIns.record(
+        name + ".setDataSource " + StandIns.nameOf(fd) + " at " + offset + "+" + length);
   }
 
   public void prepare() throws IOException, IllegalStateException {

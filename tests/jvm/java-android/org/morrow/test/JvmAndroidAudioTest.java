@@ -69,8 +69,8 @@ public final class JvmAndroidAudioTest extends JvmAudioTest {
     final String player = playerOf(PRESENT_TRACK, calls);
     final String track = PRESENT_TRACK;
     check(player != null
-            && calls.containsAll(List.of(player + ".setLooping false", player + ".setVolume 0.25 0.25",
-                player + ".prepare", player + ".start"))
+            && calls.containsAll(List.of(player + ".setLooping false",
+                player + ".setVolume 0.25 0.25", player + ".prepare", player + ".start"))
             && calls.indexOf(player + ".prepare") < calls.indexOf(player + ".start"),
         "the track's player reads its asset, once through, at the stored volume, and starts: "
             + track + " " + calls);
@@ -113,9 +113,11 @@ public final class JvmAndroidAudioTest extends JvmAudioTest {
     final int played = Math.max(0, calls.lastIndexOf("SoundPool.play 2 volume 0.9 0.9 loop -1"));
     final List<String> looped = calls.subList(played, Math.min(calls.size(), played + 4));
     check(looped.equals(List.of("SoundPool.play 2 volume 0.9 0.9 loop -1",
-              "SoundPool.pause " + effect, "SoundPool.resume " + effect, "SoundPool.stop " + effect)),
+              "SoundPool.pause " + effect, "SoundPool.resume " + effect,
+              "SoundPool.stop " + effect)),
         "the looped effect's stream is the effect's id, paused, resumed and stopped: " + looped);
-    check(!calls.subList(played + looped.size(), calls.size()).contains("SoundPool.pause " + effect),
+    final List<String> later = calls.subList(played + looped.size(), calls.size());
+    check(!later.contains("SoundPool.pause " + effect),
         "a stopped effect is not among all the effects paused");
   }
 

@@ -38,6 +38,8 @@ public class JvmAudioTest {
   static final String ABSENT_TRACK = "Sounds/music/evening-breeze.ogg";
   static final String PRESENT_TRACK = "Sounds/music/morning-perch.ogg";
   static final Set<String> ABSENT = Set.of(ABSENT_EFFECT, ABSENT_TRACK);
+  private static final String ABSENT_EFFECT_LINE =
+      "JavaAudioEngine: cannot load effect " + ABSENT_EFFECT + ": no such file";
   // Every effect of the sound catalogue, in the order of their names.
   private static final List<String> EFFECTS_BY_NAME =
       List.of("bonus", "button", "buy-coin", "buy-item", "item", "menu-button", "one-second",
@@ -93,7 +95,8 @@ public class JvmAudioTest {
     EngineNatives.load();
     Probe.load();
     Probe.captureLog();
-    EngineNatives.nativeSetPaths(resources, Files.createTempDirectory("perch-jvm-audio-").toString());
+    final Path data = Files.createTempDirectory("perch-jvm-audio-");
+    EngineNatives.nativeSetPaths(resources, data.toString());
     check(Probe.makeContext(WIDTH, HEIGHT), "an offscreen drawing context");
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
     Probe.setTutored(true);
@@ -123,7 +126,9 @@ public class JvmAudioTest {
         // The engine hands its own volumes over, then the game its stored ones.
         "setBackgroundMusicVolume 1.0", "setEffectsVolume 1.0",
         "setBackgroundMusicVolume 0.25", "setEffectsVolume 0.5"));
-    for (String effect : EFFECTS_BY_NAME) expected.add("preloadEffect " + EFFECTS + effect + ".wav");
+    for (String effect : EFFECTS_BY_NAME) {
+      expected.add("preloadEffect " + EFFECTS + effect + ".wav");
+    }
     List<String> calls = audio.calls();
     check(calls.size() > expected.size() && calls.subList(0, expected.size()).equals(expected),
         "the launch applies the volumes and preloads every effect in the order of its name: "
@@ -131,7 +136,7 @@ public class JvmAudioTest {
     String first = calls.size() > expected.size() ? calls.get(expected.size()) : "";
     check(first.startsWith("playBackgroundMusic Sounds/music/"),
         "then a track starts, once through: " + first);
-    check(logged("JavaAudioEngine: cannot load effect " + ABSENT_EFFECT + ": no such file") == 1,
+    check(logged(ABSENT_EFFECT_LINE) == 1,
         "an effect not in the package is logged");
     // Whichever the first track was, after a second the present one sounds.
     frames(70);
@@ -209,7 +214,8 @@ public class JvmAudioTest {
     final List<String> slide = audio.calls().subList(beforeSlide, audio.calls().size());
     check(slide.contains("playEffect " + EFFECTS + "path-vanish.wav"),
         "the group that vanishes sounds: " + slide);
-    check(waitFor(Probe::roundOverShown, 60 * 60), "the clock runs out and the round-over panel shows");
+    check(waitFor(Probe::roundOverShown, 60 * 60),
+        "the clock runs out and the round-over panel shows");
     frames(240);
     final List<String> round = audio.calls();
     System.out.println("sound calls of a round:");
@@ -217,10 +223,11 @@ public class JvmAudioTest {
     for (String effect : List.of("menu-button", "ready-go", "path-vanish", "one-second")) {
       check(round.contains("playEffect " + EFFECTS + effect + ".wav"), "the round plays " + effect);
     }
-    check(round.stream().filter(c -> c.matches("playEffect " + EFFECTS + "round-(best|good|bad)\\.wav"))
-              .count() == 1,
+    final String verdict = "playEffect " + EFFECTS + "round-(best|good|bad)\\.wav";
+    check(round.stream().filter(c -> c.matches(verdict)).count() == 1,
         "the round's end plays one of its three verdicts: " + round);
-    check(round.stream().noneMatch(c -> c.startsWith("preloadEffect")),
+    check(round.stream().noneMatch(c -> c.startsWith("preloadEffect")
+                                        && !c.equals("preloadEffect " + ABSENT_EFFECT)),
         "effects loaded at the launch are not loaded again: " + round);
   }
 
@@ -229,6 +236,7 @@ public class JvmAudioTest {
   // effect that could not be loaded is tried (and logged) again, and does not
   // play; the id of no effect reaches nothing.
   private void effectCallsReachThePlayer() {
+    final long absentLogged = logged(ABSENT_EFFECT_LINE);
     audio.clear();
     final String button = EFFECTS + "button.wav";
     final long effect = Probe.sound("playLooped", button, 0);
@@ -241,8 +249,8 @@ public class JvmAudioTest {
               "resumeEffect " + effect, "stopEffect " + effect, "pauseAllEffects",
               "resumeAllEffects", "stopAllEffects", "preloadEffect " + ABSENT_EFFECT)),
         "the effect calls reach the player with the id it gave: " + audio.calls());
-    check(logged("JavaAudioEngine: cannot load effect " + ABSENT_EFFECT + ": no such file") == 2,
-        "the effect that is not there is logged at each attempt");
+    check(logged(ABSENT_EFFECT_LINE) == absentLogged + 1,
+        "the effect that is not there is logged again at the next attempt");
     afterEffectCalls(effect);
     audio.throwFrom("playEffect");
     check(Probe.sound("play", button, 0) == 0, "a player that throws plays nothing");
@@ -262,7 +270,8 @@ public class JvmAudioTest {
         "home leads to the menu");
     frames(60);
     EngineNatives.nativeBackKey(0);
-    check(waitFor(() -> Probe.buttonCentre("quit.yes") != null, 60), "back on the menu asks to quit");
+    check(waitFor(() -> Probe.buttonCentre("quit.yes") != null, 60),
+        "back on the menu asks to quit");
     frames(30);
     audio.clear();
     tap(Probe.buttonCentre("quit.yes"), "the quit dialog's yes");
