@@ -16,7 +16,7 @@ const char* loadFailure(std::optional<int> status) {
   if (status == kLoaded) return nullptr;
   if (status == kNoSuchFile) return "no such file";
   if (!status) return "the host did not answer";
-  return "the file cannot be played";
+  return "the host cannot play it";
 }
 
 void callVoid(const char* name, const roost::java::Arguments& arguments = {}) {

@@ -134,8 +134,11 @@ class CallArguments {
         signature_ += 'F';
       } else {
         value.l = env ? newJavaString(env, std::get<std::string>(argument)) : nullptr;
-        if (!value.l) complete_ = false;
-        if (value.l) strings_.push_back(value.l);
+        if (value.l) {
+          strings_.push_back(value.l);
+        } else {
+          complete_ = false;
+        }
         signature_ += "Ljava/lang/String;";
       }
       values_.push_back(value);

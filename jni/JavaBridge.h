@@ -44,7 +44,8 @@ std::optional<std::string> callStaticStringWithString(const char* classPath, con
 
 // Static calls with arguments; the method's signature follows from them (Z, I,
 // F, java.lang.String) and the result. A string that cannot be made into a
-// Java string makes the call answer "nothing" without calling.
+// Java string makes the call answer "nothing" without calling. Strings go as
+// std::string: a bare literal would be taken for a bool.
 using Argument = std::variant<bool, int, float, std::string>;
 using Arguments = std::vector<Argument>;
 bool callStaticVoidWith(const char* classPath, const char* name, const Arguments& arguments);
