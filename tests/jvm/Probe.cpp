@@ -21,6 +21,7 @@
 #include "GOQuit.h"
 #include "GORoundOver.h"
 #include "GOScorer.h"
+#include "GOSetting.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -44,6 +45,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/ui/ControlSlider.h"
 
 namespace {
 
@@ -185,7 +187,8 @@ JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_isInTransition(JNIEnv*, jc
 }
 
 // The centre of a button on the screen, in surface pixels: "play" and
-// "menu.store" of the menu, "pause.resume" of the pause layer, "roundover.home"
+// "menu.store" and "menu.settings" of the menu, "settings.ok" of the settings
+// dialog, "pause.resume" of the pause layer, "roundover.home"
 // of the round-over panel, "quit.yes" of the quit dialog, "store.earn"
 // and "store.back" of the store. Null when that screen is not up.
 JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* env, jclass,
@@ -196,6 +199,7 @@ JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* en
   if (MenuLayer* menu = findNode<MenuLayer>(scene)) {
     if (name == "play") button = menu->getPlayButton();
     if (name == "menu.store") button = menu->getStoreButton();
+    if (name == "menu.settings") button = menu->getSettingsButton();
     GOButtonWithLabel* resume = menu->getResumeButton();
     if (name == "menu.resume" && resume && resume->getIsTouchEnabled()) button = resume;
   }
@@ -207,6 +211,9 @@ JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* en
   }
   if (GOQuit* quit = findNode<GOQuit>(scene)) {
     if (name == "quit.yes") button = quit->getYesButton();
+  }
+  if (GOSetting* settings = findNode<GOSetting>(scene)) {
+    if (name == "settings.ok") button = settings->getOkButton();
   }
   if (StoreLayer* store = findNode<StoreLayer>(scene)) {
     if (name == "store.earn") button = store->getEarnButton();
@@ -390,6 +397,22 @@ JNIEXPORT jlong JNICALL Java_org_morrow_test_Probe_sound(JNIEnv* env, jclass, js
     return -1;
   }
   return 0;
+}
+
+// The point of the settings dialog's "music" or "effect" slider that stands
+// for `share` of its range (beyond 0 ... 1: past its ends), in surface pixels;
+// null while the dialog is not up.
+JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_sliderPoint(JNIEnv* env, jclass,
+                                                                     jstring which, jfloat share) {
+  GOSetting* settings = findNode<GOSetting>(roost::Director::current()->getRunningScene());
+  if (!settings) return nullptr;
+  const std::string name = roost::java::toStdString(env, which);
+  roost::ControlSlider* slider = name == "music"    ? settings->getMusicSlider()
+                                 : name == "effect" ? settings->getEffectSlider()
+                                                    : nullptr;
+  if (!slider) return nullptr;
+  const roost::Size size = slider->getContentSize();
+  return pixelsOf(env, slider->convertToWorldSpace({share * size.width, size.height / 2}));
 }
 
 }  // extern "C"

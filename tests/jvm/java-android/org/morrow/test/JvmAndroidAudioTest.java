@@ -87,9 +87,18 @@ public final class JvmAndroidAudioTest extends JvmAudioTest {
     checkNothingHeld(1);
   }
 
+  // After the settings dialog: the track's player has the music volume set there.
   @Override
   protected void beforeRound() {
-    roundStart = calls().size();
+    final List<String> calls = calls();
+    roundStart = calls.size();
+    final String player = playerOf(PRESENT_TRACK, calls);
+    String volume = null;
+    for (String call : calls) {
+      if (call.startsWith(player + ".setVolume ")) volume = call;
+    }
+    check((player + ".setVolume 0.0 0.0").equals(volume),
+        "the track's player has the music volume of the settings: " + volume);
   }
 
   @Override
@@ -99,8 +108,8 @@ public final class JvmAndroidAudioTest extends JvmAudioTest {
     summarise(round).forEach(line -> System.out.println("  " + line));
     final List<String> plays =
         round.stream().filter(c -> c.startsWith("SoundPool.play ")).collect(Collectors.toList());
-    check(!plays.isEmpty() && plays.stream().allMatch(c -> c.endsWith(" volume 0.9 0.9 loop 0")),
-        "each effect plays once through at the stored effects volume: " + plays);
+    check(!plays.isEmpty() && plays.stream().allMatch(c -> c.endsWith(" volume 1.0 1.0 loop 0")),
+        "each effect plays once through at the effects volume set: " + plays);
     check(round.stream().noneMatch(c -> c.startsWith("SoundPool.load")),
         "the round loads no effect again: " + round);
     checkNothingHeld(1);
@@ -110,9 +119,9 @@ public final class JvmAndroidAudioTest extends JvmAudioTest {
   protected void afterEffectCalls(long effect) {
     final List<String> calls = calls();
     // The button's sound is the pool's second, loaded in the order of the names.
-    final int played = Math.max(0, calls.lastIndexOf("SoundPool.play 2 volume 0.9 0.9 loop -1"));
+    final int played = Math.max(0, calls.lastIndexOf("SoundPool.play 2 volume 1.0 1.0 loop -1"));
     final List<String> looped = calls.subList(played, Math.min(calls.size(), played + 4));
-    check(looped.equals(List.of("SoundPool.play 2 volume 0.9 0.9 loop -1",
+    check(looped.equals(List.of("SoundPool.play 2 volume 1.0 1.0 loop -1",
               "SoundPool.pause " + effect, "SoundPool.resume " + effect,
               "SoundPool.stop " + effect)),
         "the looped effect's stream is the effect's id, paused, resumed and stopped: " + looped);

@@ -21,7 +21,7 @@ import org.morrow.TouchBatch;
  * launch (volumes of the settings store, every effect preloaded, a track),
  * tracks following each other, the track paused in the background and resumed
  * in the foreground, the stored volumes applied again on a later surface, the
- * effects of a round in which a string is laid and a group vanishes, and the
+ * volumes set with the settings dialog's sliders, the effects of a round in which a string is laid and a group vanishes, and the
  * quit, after which nothing sounds. One effect and one track are taken out of
  * the resources, as a package might lack them: each is logged and does not
  * play. Time advances one fixed frame per render call.
@@ -108,6 +108,7 @@ public class JvmAudioTest {
     backgroundPausesTheTrack();
     afterBackground();
     laterSurfaceAppliesTheStoredVolumes();
+    settingsDialogSetsTheVolumes();
     beforeRound();
     roundPlaysItsEffects();
     afterRound();
@@ -198,6 +199,28 @@ public class JvmAudioTest {
     frames(1);
     check(audio.calls().equals(List.of("setBackgroundMusicVolume 0.4", "setEffectsVolume 0.9")),
         "a later surface applies the stored volumes: " + audio.calls());
+  }
+
+  // The menu's settings dialog: each slider dragged past an end sets its
+  // volume as it moves, to the end's value at last.
+  private void settingsDialogSetsTheVolumes() {
+    tap(Probe.buttonCentre("menu.settings"), "the menu's settings button");
+    check(waitFor(() -> Probe.sliderPoint("music", 0) != null, 60), "the settings dialog opens");
+    frames(60);
+    audio.clear();
+    drag(Probe.sliderPoint("music", 0.5f), Probe.sliderPoint("music", -0.5f));
+    drag(Probe.sliderPoint("effect", 0.5f), Probe.sliderPoint("effect", 1.5f));
+    final List<String> calls = audio.calls();
+    check(!calls.isEmpty() && calls.stream().allMatch(c -> c.startsWith("set")),
+        "the sliders change the volumes only: " + calls);
+    check(calls.lastIndexOf("setBackgroundMusicVolume 0.0") >= 0
+            && calls.lastIndexOf("setEffectsVolume 1.0") == calls.size() - 1
+            && calls.lastIndexOf("setBackgroundMusicVolume 0.0")
+                   == calls.stream().filter(c -> c.startsWith("setBackground")).count() - 1,
+        "music to 0 and effects to 1, each value as its slider moves: " + calls);
+    tap(Probe.buttonCentre("settings.ok"), "the settings dialog's OK");
+    check(waitFor(() -> Probe.sliderPoint("music", 0) == null, 120), "OK closes the dialog");
+    frames(30);
   }
 
   // From the menu's play button to the round-over panel: one string laid
@@ -332,6 +355,24 @@ public class JvmAudioTest {
 
   private static void touch(TouchBatch.Sink phase, float[] point) {
     phase.send(new int[] {1}, new float[] {point[0]}, new float[] {point[1]});
+  }
+
+  // A finger down at `from`, moved in four steps to `to`, and up there.
+  private void drag(float[] from, float[] to) {
+    if (from == null || to == null) {
+      check(false, "the slider is on the screen");
+      return;
+    }
+    touch(EngineNatives::nativeTouchesBegin, from);
+    frames(1);
+    for (int step = 1; step <= 4; ++step) {
+      final float part = step / 4f;
+      touch(EngineNatives::nativeTouchesMove, new float[] {
+          from[0] + (to[0] - from[0]) * part, from[1] + (to[1] - from[1]) * part});
+      frames(1);
+    }
+    touch(EngineNatives::nativeTouchesEnd, to);
+    frames(1);
   }
 
   private void tap(float[] point, String what) {

@@ -92,4 +92,11 @@ final class Probe {
    * "pauseAll", "resumeAll". -1 for a call there is not.
    */
   static native long sound(String call, String path, long effect);
+
+  /**
+   * The point of the settings dialog's "music" or "effect" slider that stands
+   * for this share of its range (outside 0 to 1: past its ends), in surface
+   * pixels; null while the dialog is not up.
+   */
+  static native float[] sliderPoint(String which, float share);
 }
