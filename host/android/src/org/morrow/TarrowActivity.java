@@ -42,9 +42,6 @@ public class TarrowActivity extends Activity {
   protected void onCreate(Bundle savedInstanceState) {
     super.onCreate(savedInstanceState);
     EngineNatives.load();
-    // Before the first surface, where the library looks for a player.
-    audio = new AndroidAudio(getAssets()::openFd);
-    Host.setAudio(audio);
     surface = new GLSurfaceView(this);
     surface.setEGLContextClientVersion(2);
     surface.setRenderer(
@@ -52,6 +49,10 @@ public class TarrowActivity extends Activity {
             getApplicationInfo().dataDir + "/assets", getFilesDir().getAbsolutePath()));
     setContentView(surface);
     Host.setFinisher(finisher);
+    // The surface comes once the window shows, after this method: the library
+    // finds the player at its first surface.
+    audio = new AndroidAudio(getAssets()::openFd);
+    Host.setAudio(audio);
   }
 
   @Override
