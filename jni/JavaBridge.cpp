@@ -115,6 +115,70 @@ std::optional<std::string> stringResult(JNIEnv* env, jobject result, const std::
   return toStdString(env, static_cast<jstring>(answer.get()));
 }
 
+// The arguments of one call as JNI takes them, and the method signature they
+// make with `result`; the Java strings made for them live as long as this does.
+class CallArguments {
+ public:
+  CallArguments(JNIEnv* env, const Arguments& arguments, char result) : env_(env) {
+    signature_ = "(";
+    for (const Argument& argument : arguments) {
+      jvalue value{};
+      if (const bool* flag = std::get_if<bool>(&argument)) {
+        value.z = *flag ? JNI_TRUE : JNI_FALSE;
+        signature_ += 'Z';
+      } else if (const int* number = std::get_if<int>(&argument)) {
+        value.i = *number;
+        signature_ += 'I';
+      } else if (const float* real = std::get_if<float>(&argument)) {
+        value.f = *real;
+        signature_ += 'F';
+      } else {
+        value.l = env ? newJavaString(env, std::get<std::string>(argument)) : nullptr;
+        if (value.l) {
+          strings_.push_back(value.l);
+        } else {
+          complete_ = false;
+        }
+        signature_ += "Ljava/lang/String;";
+      }
+      values_.push_back(value);
+    }
+    signature_ += ')';
+    signature_ += result;
+  }
+  ~CallArguments() {
+    for (jobject string : strings_) env_->DeleteLocalRef(string);
+  }
+  CallArguments(const CallArguments&) = delete;
+  CallArguments& operator=(const CallArguments&) = delete;
+
+  bool complete() const { return complete_; }
+  const char* signature() const { return signature_.c_str(); }
+  const jvalue* values() const { return values_.data(); }
+
+ private:
+  JNIEnv* env_;
+  std::string signature_;
+  std::vector<jvalue> values_;
+  std::vector<jobject> strings_;
+  bool complete_ = true;
+};
+
+// Finds the method for `arguments` and answers what `invoke` makes of the
+// call, or nothing when the method is missing, an argument could not be made or
+// the method threw.
+template <typename Result, typename Invoke>
+std::optional<Result> callStaticWith(const char* classPath, const char* name,
+                                     const Arguments& arguments, char result, Invoke invoke) {
+  CallArguments made(currentEnv(), arguments, result);
+  if (!made.complete()) return std::nullopt;
+  StaticMethod method(classPath, name, made.signature());
+  if (!method) return std::nullopt;
+  const Result answer = invoke(method, made.values());
+  if (clearPendingException(method.env, describeCall(classPath, name))) return std::nullopt;
+  return answer;
+}
+
 }  // namespace
 
 void setVirtualMachine(JavaVM* vm) {
@@ -220,6 +284,31 @@ std::optional<std::string> callStaticStringWithString(const char* classPath, con
   return stringResult(
       method.env, method.env->CallStaticObjectMethod(method.cls(), method.id, javaArgument.get()),
       describeCall(classPath, name));
+}
+
+bool callStaticVoidWith(const char* classPath, const char* name, const Arguments& arguments) {
+  return callStaticWith<bool>(classPath, name, arguments, 'V',
+                              [](const StaticMethod& method, const jvalue* values) {
+                                method.env->CallStaticVoidMethodA(method.cls(), method.id, values);
+                                return true;
+                              })
+      .has_value();
+}
+
+std::optional<int> callStaticIntWith(const char* classPath, const char* name,
+                                     const Arguments& arguments) {
+  return callStaticWith<int>(
+      classPath, name, arguments, 'I', [](const StaticMethod& method, const jvalue* values) {
+        return static_cast<int>(method.env->CallStaticIntMethodA(method.cls(), method.id, values));
+      });
+}
+
+std::optional<bool> callStaticBooleanWith(const char* classPath, const char* name,
+                                          const Arguments& arguments) {
+  return callStaticWith<bool>(
+      classPath, name, arguments, 'Z', [](const StaticMethod& method, const jvalue* values) {
+        return method.env->CallStaticBooleanMethodA(method.cls(), method.id, values) == JNI_TRUE;
+      });
 }
 
 }  // namespace roost::java

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 // The engine's side of the Java host: the virtual machine handed over when the
 // library is loaded, and calls of static Java methods by class path, name and
@@ -39,5 +41,17 @@ std::optional<int> callStaticInt(const char* classPath, const char* name);
 std::optional<std::string> callStaticString(const char* classPath, const char* name);
 std::optional<std::string> callStaticStringWithString(const char* classPath, const char* name,
                                                       const std::string& argument);
+
+// Static calls with arguments; the method's signature follows from them (Z, I,
+// F, java.lang.String) and the result. A string that cannot be made into a
+// Java string makes the call answer "nothing" without calling. Strings go as
+// std::string: a bare literal would be taken for a bool.
+using Argument = std::variant<bool, int, float, std::string>;
+using Arguments = std::vector<Argument>;
+bool callStaticVoidWith(const char* classPath, const char* name, const Arguments& arguments);
+std::optional<int> callStaticIntWith(const char* classPath, const char* name,
+                                     const Arguments& arguments);
+std::optional<bool> callStaticBooleanWith(const char* classPath, const char* name,
+                                          const Arguments& arguments);
 
 }  // namespace roost::java

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "HostBridge.h"
+#include "JavaAudioEngine.h"
 #include "JavaBridge.h"
 #include "JavaHostApp.h"
 #include "SurfaceHost.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ std::vector<SurfaceHost::PixelTouch> readTouches(JNIEnv* env, jintArray ids, jfl
   return fingers;
 }
 
+// The host's sound, installed before the game starts so that its preloads and
+// first track go to it; the silent engine stays when the host has no player.
+void openSound() {
+  if (auto engine = JavaAudioEngine::open()) roost::AudioEngine::setCurrent(std::move(engine));
+}
+
+// Once the game has ended (the player quit), its sound ends with it: the
+// player lets go of everything, and what could still be asked goes to silence.
+void closeSoundOnceEnded() {
+  if (roost::Director::current()->hasEnded() &&
+      dynamic_cast<JavaAudioEngine*>(&roost::AudioEngine::current())) {
+    roost::AudioEngine::setCurrent(nullptr);
+  }
+}
+
 void touches(JNIEnv* env, roost::TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
   surfaceHost().touches(phase, readTouches(env, ids, xs, ys));
 }
@@ -83,6 +100,7 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetPaths(JNIEnv* env,
 
 JNIEXPORT jboolean JNICALL Java_org_morrow_EngineNatives_nativeInit(JNIEnv*, jclass, jint width,
                                                                     jint height) {
+  if (!surfaceHost().hasStarted()) openSound();
   return surfaceHost().surfaceCreated(width, height) ? JNI_TRUE : JNI_FALSE;
 }
 
@@ -93,6 +111,7 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeResize(JNIEnv*, jclas
 
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeRender(JNIEnv*, jclass) {
   surfaceHost().drawFrame();
+  closeSoundOnceEnded();
 }
 
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetFixedFrameInterval(JNIEnv*, jclass,

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Arrayi.h"
@@ -19,6 +21,7 @@
 #include "GOQuit.h"
 #include "GORoundOver.h"
 #include "GOScorer.h"
+#include "GOSetting.h"
 #include "GOString.h"
 #include "GameLayer.h"
 #include "GameScene.h"
@@ -35,11 +38,14 @@
 #include "StoreLayer.h"
 #include "TutorialScene.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/ui/ControlSlider.h"
 
 namespace {
 
@@ -91,6 +97,18 @@ jfloatArray pixelsOf(JNIEnv* env, roost::Vec2 world) {
 
 std::string fileOfCurrentMode(const std::string& key) {
   return key + "." + GAME_MODE_NAME(globals::currentGameMode());
+}
+
+// The lines logged since the capture began, still going to the log's own sink
+// too. Lines may come from any thread.
+struct CapturedLog {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+CapturedLog& capturedLog() {
+  static CapturedLog* log = new CapturedLog();  // lives as long as the process
+  return *log;
 }
 
 GameLayer* gameLayer() {
@@ -169,7 +187,8 @@ JNIEXPORT jboolean JNICALL Java_org_morrow_test_Probe_isInTransition(JNIEnv*, jc
 }
 
 // The centre of a button on the screen, in surface pixels: "play" and
-// "menu.store" of the menu, "pause.resume" of the pause layer, "roundover.home"
+// "menu.store" and "menu.settings" of the menu, "settings.ok" of the settings
+// dialog, "pause.resume" of the pause layer, "roundover.home"
 // of the round-over panel, "quit.yes" of the quit dialog, "store.earn"
 // and "store.back" of the store. Null when that screen is not up.
 JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* env, jclass,
@@ -180,6 +199,7 @@ JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* en
   if (MenuLayer* menu = findNode<MenuLayer>(scene)) {
     if (name == "play") button = menu->getPlayButton();
     if (name == "menu.store") button = menu->getStoreButton();
+    if (name == "menu.settings") button = menu->getSettingsButton();
     GOButtonWithLabel* resume = menu->getResumeButton();
     if (name == "menu.resume" && resume && resume->getIsTouchEnabled()) button = resume;
   }
@@ -191,6 +211,9 @@ JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_buttonCentre(JNIEnv* en
   }
   if (GOQuit* quit = findNode<GOQuit>(scene)) {
     if (name == "quit.yes") button = quit->getYesButton();
+  }
+  if (GOSetting* settings = findNode<GOSetting>(scene)) {
+    if (name == "settings.ok") button = settings->getOkButton();
   }
   if (StoreLayer* store = findNode<StoreLayer>(scene)) {
     if (name == "store.earn") button = store->getEarnButton();
@@ -291,6 +314,105 @@ JNIEXPORT jfloat JNICALL Java_org_morrow_test_Probe_coinsOnDisk(JNIEnv*, jclass)
 JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_scoresRecorded(JNIEnv*, jclass) {
   ScoreHistory* history = ScoreHistory::create(fileOfCurrentMode("score-history"));
   return history ? static_cast<jint>(history->getScoreList().size()) : -1;
+}
+
+// The log from here on is kept for takeLog as well as written where it went.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_captureLog(JNIEnv*, jclass) {
+  static bool capturing = false;
+  if (capturing) return;
+  capturing = true;
+  auto previous = std::make_shared<roost::LogSink>();
+  *previous = roost::setLogSink([previous](roost::LogLevel level, const std::string& line) {
+    {
+      std::lock_guard<std::mutex> lock(capturedLog().mutex);
+      capturedLog().lines.push_back(line);
+    }
+    if (*previous) (*previous)(level, line);
+  });
+}
+
+// The lines captured since the last call.
+JNIEXPORT jobjectArray JNICALL Java_org_morrow_test_Probe_takeLog(JNIEnv* env, jclass) {
+  std::vector<std::string> lines;
+  {
+    std::lock_guard<std::mutex> lock(capturedLog().mutex);
+    lines.swap(capturedLog().lines);
+  }
+  jclass stringClass = env->FindClass("java/lang/String");
+  if (!stringClass) return nullptr;
+  jobjectArray array = env->NewObjectArray(static_cast<jsize>(lines.size()), stringClass, nullptr);
+  env->DeleteLocalRef(stringClass);
+  for (size_t i = 0; array && i < lines.size(); ++i) {
+    jstring line = env->NewStringUTF(lines[i].c_str());
+    env->SetObjectArrayElement(array, static_cast<jsize>(i), line);
+    env->DeleteLocalRef(line);
+  }
+  return array;
+}
+
+// The volumes of the settings store, as the settings dialog stores them.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setStoredVolumes(JNIEnv*, jclass, jfloat music,
+                                                                   jfloat effect) {
+  globals::gameSetting()->setMusicVolumn(music);
+  globals::gameSetting()->setEffectVolumn(effect);
+}
+
+// The colour of one cell of the round's board, and of every bird of its string.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setBoardColor(JNIEnv*, jclass, jint x, jint y,
+                                                                jint color) {
+  GameLayer* layer = gameLayer();
+  if (layer && layer->getBoard()) layer->getBoard()->setColor(color, Index2i::create(x, y), false);
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setStringColors(JNIEnv*, jclass, jint color) {
+  GameLayer* layer = gameLayer();
+  GOString* string = layer ? layer->getString() : nullptr;
+  const Arrayi* colors = string ? string->getColorArray() : nullptr;
+  for (int i = 0; colors && i < colors->getSize(); ++i) string->setColor(color, i);
+}
+
+// One call of the current sound engine, by name, with an effect path or id as
+// it takes; answers the effect id played, whether the track plays, or 0.
+JNIEXPORT jlong JNICALL Java_org_morrow_test_Probe_sound(JNIEnv* env, jclass, jstring call,
+                                                         jstring path, jlong effect) {
+  roost::AudioEngine& engine = roost::AudioEngine::current();
+  const std::string name = roost::java::toStdString(env, call);
+  const auto id = static_cast<roost::AudioEngine::EffectId>(effect);
+  if (name == "play" || name == "playLooped") {
+    return engine.playEffect(roost::java::toStdString(env, path), name == "playLooped");
+  }
+  if (name == "stop") {
+    engine.stopEffect(id);
+  } else if (name == "pause") {
+    engine.pauseEffect(id);
+  } else if (name == "resume") {
+    engine.resumeEffect(id);
+  } else if (name == "stopAll") {
+    engine.stopAllEffects();
+  } else if (name == "pauseAll") {
+    engine.pauseAllEffects();
+  } else if (name == "resumeAll") {
+    engine.resumeAllEffects();
+  } else {
+    return -1;
+  }
+  return 0;
+}
+
+// The point of the settings dialog's "music" or "effect" slider that stands
+// for `share` of its range (beyond 0 ... 1: past its ends), in surface pixels;
+// null while the dialog is not up.
+JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_Probe_sliderPoint(JNIEnv* env, jclass,
+                                                                     jstring which, jfloat share) {
+  GOSetting* settings = findNode<GOSetting>(roost::Director::current()->getRunningScene());
+  if (!settings) return nullptr;
+  const std::string name = roost::java::toStdString(env, which);
+  roost::ControlSlider* slider = name == "music"    ? settings->getMusicSlider()
+                                 : name == "effect" ? settings->getEffectSlider()
+                                                    : nullptr;
+  if (!slider) return nullptr;
+  const roost::Size size = slider->getContentSize();
+  return pixelsOf(env, slider->convertToWorldSpace({share * size.width, size.height / 2}));
 }
 
 }  // extern "C"

@@ -13,11 +13,13 @@ import android.view.MotionEvent;
  * services (ads, offers wall, channel, version code, online values) and asks
  * it to finish. The static methods delegate to {@link Host#services()} and
  * {@link Host#finisher()}; their names and signatures are what the library
- * looks up and must not change.
+ * looks up and must not change. Its sound player ({@link AndroidAudio}) is
+ * installed with {@link Host#setAudio} while it lives.
  */
 public class TarrowActivity extends Activity {
   private final Runnable finisher = this::finishAtGamesRequest;
   private GLSurfaceView surface;
+  private AndroidAudio audio;
   private final Lifecycle.RenderThread renderThread =
       new Lifecycle.RenderThread() {
         @Override
@@ -47,12 +49,20 @@ public class TarrowActivity extends Activity {
             getApplicationInfo().dataDir + "/assets", getFilesDir().getAbsolutePath()));
     setContentView(surface);
     Host.setFinisher(finisher);
+    // The surface comes once the window shows, after this method: the library
+    // finds the player at its first surface.
+    audio = new AndroidAudio(getAssets()::openFd);
+    Host.setAudio(audio);
   }
 
   @Override
   protected void onDestroy() {
     // A newer activity may have installed its own already.
     if (Host.finisher() == finisher) Host.setFinisher(null);
+    // The library outlives the activity: a newer one's player takes over the
+    // sound, and this one's may not go on playing.
+    if (Host.audio() == audio) Host.setAudio(null);
+    audio.release();
     super.onDestroy();
   }
 

@@ -70,4 +70,33 @@ final class Probe {
 
   /** The coins in the inventory file, read afresh. */
   static native float coinsOnDisk();
+
+  /** From now on the library's log lines are kept (and still written). */
+  static native void captureLog();
+
+  /** The log lines kept since the last call. */
+  static native String[] takeLog();
+
+  /** The music and effect volumes of the settings store. */
+  static native void setStoredVolumes(float music, float effect);
+
+  /** A cell of the round's board, -1 for empty. */
+  static native void setBoardColor(int x, int y, int color);
+
+  /** Every bird of the round's string. */
+  static native void setStringColors(int color);
+
+  /**
+   * One call of the library's sound engine: "play" or "playLooped" (a path;
+   * answers the effect id), "stop", "pause", "resume" (an id), "stopAll",
+   * "pauseAll", "resumeAll". -1 for a call there is not.
+   */
+  static native long sound(String call, String path, long effect);
+
+  /**
+   * The point of the settings dialog's "music" or "effect" slider that stands
+   * for this share of its range (outside 0 to 1: past its ends), in surface
+   * pixels; null while the dialog is not up.
+   */
+  static native float[] sliderPoint(String which, float share);
 }

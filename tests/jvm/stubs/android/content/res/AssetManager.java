@@ -1,0 +1,12 @@
+package android.content.res;
+
+import java.io.FileNotFoundException;
+import java.io.IOException;
+
+public final class AssetManager {
+  private AssetManager() {}
+
+  public AssetFileDescriptor openFd(String fileName) throws IOException {
+    throw new FileNotFoundException(fileName);
+  }
+}
