@@ -4,7 +4,8 @@ import java.io.FileNotFoundException;
 import java.io.IOException;
 
 public final class AssetManager {
-  private AssetManager() {}
+  // A package without assets.
+  public AssetManager() {}
 
   public AssetFileDescriptor openFd(String fileName) throws IOException {
     throw new FileNotFoundException(fileName);
