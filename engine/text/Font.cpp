@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/text/TextImage.h"
 
 namespace roost {
@@ -29,16 +31,27 @@ std::unique_ptr<Font> Font::open(const std::string& path, int size) {
     logWarning("Font: cannot open %s at size %d", path.c_str(), size);
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  // Through the resource roots, so that a font inside the app's package opens
+  // as one in a folder does.
+  FileRead file = FileSystem::current()->readResource(path);
+  if (!file.read()) {
+    logWarning("Font: cannot open %s: %s", path.c_str(), file.reason.c_str());
+    return nullptr;
+  }
+  // SDL_ttf reads the face from these bytes for as long as it is open; the
+  // font keeps them, and closing the font frees the stream (freesrc).
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data.data(), static_cast<int>(file.data.size()));
+  TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, size) : nullptr;
   if (!font) {
     logWarning("Font: cannot open %s: %s", path.c_str(), TTF_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Font>(new Font(font, size));
+  return std::unique_ptr<Font>(new Font(font, size, std::move(file.data)));
 }
 
-Font::Font(TTF_Font* font, int size)
-    : font_(font),
+Font::Font(TTF_Font* font, int size, FileData bytes)
+    : bytes_(std::move(bytes)),
+      font_(font),
       size_(size),
       lineHeight_(TTF_FontLineSkip(font)),
       glyphHeight_(TTF_FontHeight(font)) {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;  // SDL_ttf's own declaration
 
@@ -9,12 +10,14 @@ namespace roost {
 
 struct TextImage;
 
-// One TrueType (or OpenType) face at one size, opened through SDL2_ttf.
+// One TrueType (or OpenType) face at one size, opened through SDL2_ttf from
+// the file's bytes as the resource roots give them.
 // Sizes are points at 72 dpi, so a point is a pixel at content scale 1.
 // Requires SDL_ttf to be initialised (FontCache does that).
 class Font {
  public:
-  // Null (with a log line naming the file) when it cannot be opened.
+  // `path` as FileSystem reads it (a full path, or a name of a root). Null
+  // (with a log line naming the file) when it cannot be read or opened.
   static std::unique_ptr<Font> open(const std::string& path, int size);
   ~Font();
   Font(const Font&) = delete;
@@ -33,8 +36,9 @@ class Font {
   void drawLine(const std::string& text, int x, int y, TextImage& image) const;
 
  private:
-  Font(TTF_Font* font, int size);
+  Font(TTF_Font* font, int size, std::vector<unsigned char> bytes);
 
+  std::vector<unsigned char> bytes_;  // the face's file, read by font_
   TTF_Font* font_;
   int size_;
   int lineHeight_;
