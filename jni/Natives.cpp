@@ -10,6 +10,7 @@
 #include "HostBridge.h"
 #include "JavaBridge.h"
 #include "JavaHostApp.h"
+#include "PackageAssets.h"
 #include "SurfaceHost.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -73,8 +74,14 @@ JNIEXPORT void JNICALL Java_org_morrow_OffersBridge_nativeEarnMoney(JNIEnv* /*en
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetPaths(JNIEnv* env, jclass,
                                                                     jstring resources,
                                                                     jstring data) {
-  const std::string resourceRoot = roost::java::toStdString(env, resources);
-  if (!resourceRoot.empty()) roost::FileSystem::current()->setSearchPaths({resourceRoot});
+  // A folder (a test, a tool) or, when none is given, the app's package
+  // through org.morrow.Assets; nothing else, so no folder of the build is read.
+  const std::string resourceFolder = roost::java::toStdString(env, resources);
+  if (resourceFolder.empty()) {
+    roost::FileSystem::current()->setResourceRoots({makePackageAssetRoot()});
+  } else {
+    roost::FileSystem::current()->setSearchPaths({resourceFolder});
+  }
   roost::FileSystem::current()->setWritablePath(roost::java::toStdString(env, data));
   // As the desktop program does at start: the folder made, or one line saying
   // why nothing will be saved; stale temporary files of ended processes go.

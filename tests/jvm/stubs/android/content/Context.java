@@ -1,3 +1,9 @@
 package android.content;
 
-public class Context {}
+import android.content.res.AssetManager;
+
+public class Context {
+  public AssetManager getAssets() {
+    return null;
+  }
+}
