@@ -55,6 +55,11 @@ FileRead tooLargeRead(size_t maxSize);
 // "<kind> larger than <maxSize> bytes: <path>"; other reads log nothing.
 void warnIfTooLarge(const FileRead& file, size_t maxSize, const char* kind,
                     const std::string& path);
+// Font faces are read whole too and kept while the font is open; a face that
+// covers Chinese runs to several megabytes (5 MiB for a common one), a
+// complete one to some twenty.
+constexpr size_t kMaxFontFileSize = size_t{32} << 20;
+
 // readRegularFile bounded by `maxSize`, with the warning above.
 FileRead readBoundedFile(const std::string& path, size_t maxSize, const char* kind);
 // A file of the data folder: bounded by kMaxDataFileSize, refused as a "save file".

@@ -132,10 +132,13 @@ bool FileSystem::isFileExist(const std::string& path) const {
 }
 
 FileRead FileSystem::readResource(const std::string& path) const {
+  return readResource(path, kMaxResourceFileSize);
+}
+
+FileRead FileSystem::readResource(const std::string& path, size_t maxSize) const {
   const ResourceRoot* root = rootHolding(path);
-  FileRead file =
-      root ? root->read(path, kMaxResourceFileSize) : readRegularFile(path, kMaxResourceFileSize);
-  warnIfTooLarge(file, kMaxResourceFileSize, "resource", root ? root->pathOf(path) : path);
+  FileRead file = root ? root->read(path, maxSize) : readRegularFile(path, maxSize);
+  warnIfTooLarge(file, maxSize, "resource", root ? root->pathOf(path) : path);
   return file;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ class FileSystem {
   // readers that report a failure in their own words; the size refusal is
   // logged all the same.
   FileRead readResource(const std::string& path) const;
+  // The same with a bound of its own, for the readers of larger files (fonts).
+  FileRead readResource(const std::string& path, size_t maxSize) const;
   void setPopupNotify(bool notify) { popupNotify_ = notify; }
   bool isPopupNotify() const { return popupNotify_; }
 

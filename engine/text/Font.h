@@ -16,9 +16,18 @@ struct TextImage;
 // Requires SDL_ttf to be initialised (FontCache does that).
 class Font {
  public:
-  // `path` as FileSystem reads it (a full path, or a name of a root). Null
-  // (with a log line naming the file) when it cannot be read or opened.
+  // A face's file, shared by the fonts of every size opened from it.
+  using File = std::shared_ptr<const std::vector<unsigned char>>;
+
+  // The file at `path` as FileSystem reads it (a full path, or a name of a
+  // root), bounded by kMaxFontFileSize; null with a log line naming the file
+  // when it cannot be read.
+  static File readFile(const std::string& path);
+  // Null (with a log line naming the file) when it cannot be read or opened.
   static std::unique_ptr<Font> open(const std::string& path, int size);
+  // From a file read before; null when `file` is, or with a log line when the
+  // face cannot be opened at `size`.
+  static std::unique_ptr<Font> open(const std::string& path, const File& file, int size);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -36,9 +45,9 @@ class Font {
   void drawLine(const std::string& text, int x, int y, TextImage& image) const;
 
  private:
-  Font(TTF_Font* font, int size, std::vector<unsigned char> bytes);
+  Font(TTF_Font* font, int size, File file);
 
-  std::vector<unsigned char> bytes_;  // the face's file, read by font_
+  File file_;  // the face's bytes, which font_ reads while it is open
   TTF_Font* font_;
   int size_;
   int lineHeight_;

@@ -219,5 +219,26 @@ TEST_F(ResourceRootTest, AFontOpensFromAPackageAsFromItsFolder) {
   EXPECT_EQ(reports.warnings().size(), 1u);
 }
 
+// A face may be larger than other resources (Chinese ones are); each file is
+// read once for all the sizes the cache opens it at.
+TEST_F(ResourceRootTest, AFontFileIsReadOnceForAllItsSizesAndMayExceedTheResourceBound) {
+  const std::string name = "Fonts/LilitaOne.ttf";
+  std::string face;
+  {
+    const FileData bytes =
+        readRegularFile(std::string(PERCH_RESOURCE_DIR) + "/" + name, kMaxResourceFileSize).data;
+    face.assign(bytes.begin(), bytes.end());
+  }
+  ASSERT_FALSE(face.empty());
+  face.resize(kMaxResourceFileSize + 1);  // trailing bytes that the face's tables never name
+  source->files[name] = face;
+  files->setResourceRoots({package});
+
+  FontCache cache;
+  for (int size : {12, 24, 36}) EXPECT_TRUE(cache.font(name, size)) << size;
+  EXPECT_EQ(source->limits, std::vector<size_t>{kMaxFontFileSize});
+  EXPECT_TRUE(reports.warnings().empty());
+}
+
 }  // namespace
 }  // namespace roost
