@@ -74,18 +74,12 @@ JNIEXPORT void JNICALL Java_org_morrow_OffersBridge_nativeEarnMoney(JNIEnv* /*en
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetPaths(JNIEnv* env, jclass,
                                                                     jstring resources,
                                                                     jstring data) {
-  // A folder (a test, a tool) or, when none is given, the app's package
-  // through org.morrow.Assets; nothing else, so no folder of the build is read.
-  const std::string resourceFolder = roost::java::toStdString(env, resources);
-  if (resourceFolder.empty()) {
-    roost::FileSystem::current()->setResourceRoots({makePackageAssetRoot()});
-  } else {
-    roost::FileSystem::current()->setSearchPaths({resourceFolder});
-  }
-  roost::FileSystem::current()->setWritablePath(roost::java::toStdString(env, data));
+  useResources(roost::java::toStdString(env, resources));
+  roost::FileSystem* files = roost::FileSystem::current();
+  files->setWritablePath(roost::java::toStdString(env, data));
   // As the desktop program does at start: the folder made, or one line saying
   // why nothing will be saved; stale temporary files of ended processes go.
-  roost::FileSystem::current()->prepareWritablePath();
+  files->prepareWritablePath();
 }
 
 JNIEXPORT jboolean JNICALL Java_org_morrow_EngineNatives_nativeInit(JNIEnv*, jclass, jint width,

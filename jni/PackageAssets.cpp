@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "JavaBridge.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -24,4 +25,14 @@ std::optional<roost::FileData> PackageAssetSource::read(const std::string& name,
 
 std::shared_ptr<const roost::ResourceRoot> makePackageAssetRoot() {
   return std::make_shared<roost::SourceRoot>(std::make_shared<PackageAssetSource>());
+}
+
+void useResources(const std::string& folder) {
+  roost::FileSystem* files = roost::FileSystem::current();
+  if (folder.empty()) {
+    files->setResourceRoots({makePackageAssetRoot()});
+  } else {
+    files->setSearchPaths({folder});
+  }
+  files->setWorkingFolderFallback(!folder.empty());
 }

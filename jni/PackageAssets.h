@@ -20,3 +20,8 @@ class PackageAssetSource : public roost::ResourceSource {
 // The root of the package's resources (a SourceRoot, so that only resource
 // names reach Java).
 std::shared_ptr<const roost::ResourceRoot> makePackageAssetRoot();
+
+// The engine's only resource root: `folder` (a test, a tool) or, when it is
+// empty, the app's package, with no fallback to the working folder. Nothing
+// else, so no folder of the build is read.
+void useResources(const std::string& folder);

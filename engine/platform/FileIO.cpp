@@ -88,6 +88,10 @@ bool isRegularFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+FileRead missingRead() {
+  return failedRead(FileRead::Status::Missing, std::strerror(ENOENT));
+}
+
 FileRead tooLargeRead(size_t maxSize) {
   return failedRead(FileRead::Status::TooLarge, formatString("larger than %zu bytes", maxSize));
 }

@@ -51,6 +51,9 @@ constexpr size_t kMaxResourceFileSize = size_t{4} << 20;
 
 // The answer for a file refused for its size: TooLarge, "larger than N bytes".
 FileRead tooLargeRead(size_t maxSize);
+// The answer for a file that is not there, in the words of a missing file on
+// disk (whatever the root), so that every root reports it alike.
+FileRead missingRead();
 // Logs a read refused for its size as the warning
 // "<kind> larger than <maxSize> bytes: <path>"; other reads log nothing.
 void warnIfTooLarge(const FileRead& file, size_t maxSize, const char* kind,

@@ -128,7 +128,11 @@ std::string FileSystem::fullPathForFilename(const std::string& filename) const {
 }
 
 bool FileSystem::isFileExist(const std::string& path) const {
-  return rootHolding(path) || isRegularFile(path);
+  return rootHolding(path) || (readsAsItIs(path) && isRegularFile(path));
+}
+
+bool FileSystem::readsAsItIs(const std::string& path) const {
+  return workingFolderFallback_ || isAbsolutePath(path);
 }
 
 FileRead FileSystem::readResource(const std::string& path) const {
@@ -137,7 +141,14 @@ FileRead FileSystem::readResource(const std::string& path) const {
 
 FileRead FileSystem::readResource(const std::string& path, size_t maxSize) const {
   const ResourceRoot* root = rootHolding(path);
-  FileRead file = root ? root->read(path, maxSize) : readRegularFile(path, maxSize);
+  FileRead file;
+  if (root) {
+    file = root->read(path, maxSize);
+  } else if (readsAsItIs(path)) {
+    file = readRegularFile(path, maxSize);
+  } else {
+    file = missingRead();
+  }
   warnIfTooLarge(file, maxSize, "resource", root ? root->pathOf(path) : path);
   return file;
 }

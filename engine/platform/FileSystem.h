@@ -35,16 +35,24 @@ class FileSystem {
   void addResourceRoot(ResourceRootPtr root, bool front = false);
   void setResourceRoots(std::vector<ResourceRootPtr> roots);
   const std::vector<ResourceRootPtr>& getResourceRoots() const { return roots_; }
+  // Whether a relative name that no root holds is taken as a path of the
+  // working folder (the desktop's way, on at start). A package's resources
+  // turn it off: a name it does not hold is missing, and one with ".." does
+  // not reach outside it through the working folder.
+  void setWorkingFolderFallback(bool fallback) { workingFolderFallback_ = fallback; }
+  bool hasWorkingFolderFallback() const { return workingFolderFallback_; }
 
   // The path of `filename` in the first root that holds it (ResourceRoot::
   // pathOf); the input unchanged when it is absolute, empty or found under no
   // root.
   std::string fullPathForFilename(const std::string& filename) const;
-  // Whether `path` names a file of a root, or else a regular file as it is.
+  // Whether `path` names a file of a root, or else a regular file as it is
+  // (absolute, or relative with the fallback above).
   bool isFileExist(const std::string& path) const;
 
   // The whole content of `path` (from the first root that holds it; an
-  // absolute path, or one under no root, is read as it is), or nothing when it
+  // absolute path, or with the fallback one under no root, is read as it is),
+  // or nothing when it
   // cannot be read. "r" and "rb" read the same bytes here (no newline
   // translation). A file beyond kMaxResourceFileSize (FileIO.h) is not read
   // ("resource larger than N bytes: <path>"). A failure logs "Get data from
@@ -86,6 +94,8 @@ class FileSystem {
  private:
   FileSystem();
 
+  // Whether a path that no root holds is read from the file system.
+  bool readsAsItIs(const std::string& path) const;
   // The first root that holds the relative `name`; null for any other.
   const ResourceRoot* rootHolding(const std::string& name) const;
 
@@ -93,6 +103,7 @@ class FileSystem {
   std::string writableSetting_;      // empty: use the default
   std::string defaultWritablePath_;  // found on first use after each reset
   bool popupNotify_ = true;
+  bool workingFolderFallback_ = true;
 };
 
 }  // namespace roost

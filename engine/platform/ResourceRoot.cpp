@@ -27,8 +27,7 @@ FileRead SourceRoot::read(const std::string& name, size_t maxSize) const {
   std::optional<FileData> data =
       source_ && isResourceName(name) ? source_->read(name, maxSize) : std::nullopt;
   if (!data) {
-    result.status = FileRead::Status::Missing;
-    result.reason = "not in the package";
+    result = missingRead();
   } else if (data->size() > maxSize) {
     result = tooLargeRead(maxSize);
   } else {

@@ -67,11 +67,11 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_org_morrow_test_AssetProbe_useFolder(JNIEnv* env, jclass,
                                                                  jstring folder) {
-  roost::FileSystem::current()->setSearchPaths({roost::java::toStdString(env, folder)});
+  useResources(roost::java::toStdString(env, folder));
 }
 
 JNIEXPORT void JNICALL Java_org_morrow_test_AssetProbe_usePackage(JNIEnv*, jclass) {
-  roost::FileSystem::current()->setResourceRoots({makePackageAssetRoot()});
+  useResources("");
 }
 
 JNIEXPORT jobjectArray JNICALL Java_org_morrow_test_AssetProbe_resourceFolders(JNIEnv* env,

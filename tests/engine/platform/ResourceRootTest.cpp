@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,7 +55,10 @@ class ResourceRootTest : public testing::EngineTest {
         source(std::make_shared<FakeSource>()),
         package(std::make_shared<SourceRoot>(source)),
         savedRoots_(files->getResourceRoots()) {}
-  ~ResourceRootTest() override { files->setResourceRoots(savedRoots_); }
+  ~ResourceRootTest() override {
+    files->setResourceRoots(savedRoots_);
+    files->setWorkingFolderFallback(true);
+  }
 
   // The same file in the folder and in the package.
   void putInBoth(const std::string& name, const std::string& content) {
@@ -195,6 +199,34 @@ TEST_F(ResourceRootTest, NamesThatLeaveTheResourcesNeverReachTheSource) {
     const FileData data = package->read(name, 100).data;
     EXPECT_EQ(std::string(data.begin(), data.end()), "inside") << name;
   }
+}
+
+// The desktop reads a relative name that no root holds from the working
+// folder; without that fallback it is missing, with the same lines, and a name
+// with ".." reaches nothing through it.
+TEST_F(ResourceRootTest, ANameUnderNoRootIsReadFromTheWorkingFolderOnlyWithTheFallback) {
+  dir.write("outside/secret.plist", "<plist><dict/></plist>");
+  const std::string relative = std::filesystem::relative(dir.file("outside/secret.plist")).string();
+  ASSERT_EQ(relative.rfind("../", 0), 0u) << relative;
+  files->setResourceRoots({package});
+
+  ASSERT_TRUE(files->hasWorkingFolderFallback());
+  EXPECT_TRUE(files->isFileExist(relative));
+  EXPECT_EQ(text(relative), "<plist><dict/></plist>");
+  EXPECT_EQ(text("Sheets/missing.plist"), "(nothing)");
+  const std::vector<std::string> missingWithFallback = reports.warnings();
+  reports.clear();
+
+  files->setWorkingFolderFallback(false);
+  EXPECT_FALSE(files->isFileExist(relative));
+  EXPECT_EQ(text(relative), "(nothing)");
+  EXPECT_EQ(reports.warnings(),
+            std::vector<std::string>{"Get data from file(" + relative + ") failed!"});
+  reports.clear();
+  EXPECT_EQ(text("Sheets/missing.plist"), "(nothing)");
+  EXPECT_EQ(reports.warnings(), missingWithFallback);
+  EXPECT_TRUE(files->isFileExist(dir.file("outside/secret.plist"))) << "absolute paths stay";
+  EXPECT_EQ(std::count(source->asked.begin(), source->asked.end(), relative), 0);
 }
 
 // A font opens from the bytes a root gives, and keeps them while it is open.

@@ -99,7 +99,7 @@ final class PackageAssetsTest {
 
     sizeIsBoundOnTheJavaSide();
     aThrowingSourceIsAMissingFile();
-    noNameLeavesThePackage();
+    noNameLeavesThePackage(work);
     Assets.setSource(null);
   }
 
@@ -171,8 +171,9 @@ final class PackageAssetsTest {
         "and the file is missing: " + lines);
   }
 
-  // Names with ".." or absolute ones are not asked of the source, on either side.
-  private void noNameLeavesThePackage() {
+  // Names with ".." or absolute ones are not asked of the source, on either
+  // side, and a relative name reaches no file through the working folder.
+  private void noNameLeavesThePackage(Path work) throws IOException {
     final List<String> asked = new ArrayList<>();
     Assets.setSource(name -> {
       asked.add(name);
@@ -184,6 +185,13 @@ final class PackageAssetsTest {
       check(Assets.read(name, 100) == null && !Assets.exists(name), name + " is refused in Java");
     }
     check(asked.isEmpty(), "no escaping name reaches the source: " + asked);
+
+    final Path outside = work.resolve("outside.plist");
+    Files.writeString(outside, "<plist><dict/></plist>");
+    final String relative = Path.of(System.getProperty("user.dir")).relativize(outside).toString();
+    final List<String> lines = Arrays.asList(AssetProbe.warningsOfLoading("plist", relative));
+    check(lines.contains("Get data from file(" + relative + ") failed!"),
+        relative + " is not read through the working folder: " + lines);
     AssetProbe.warningsOfLoading("plist", "Fonts/store.plist");
     check(asked.contains("Fonts/store.plist"), "a resource name does: " + asked);
   }
