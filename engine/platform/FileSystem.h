@@ -52,12 +52,11 @@ class FileSystem {
 
   // The whole content of `path` (from the first root that holds it; an
   // absolute path, or with the fallback one under no root, is read as it is),
-  // or nothing when it
-  // cannot be read. "r" and "rb" read the same bytes here (no newline
-  // translation). A file beyond kMaxResourceFileSize (FileIO.h) is not read
-  // ("resource larger than N bytes: <path>"). A failure logs "Get data from
-  // file(<path>) failed!" and shows it in the "notification" message box while
-  // the switch is on; <path> is the full path as above.
+  // or nothing when it cannot be read. "r" and "rb" read the same bytes here
+  // (no newline translation). A file beyond kMaxResourceFileSize (FileIO.h) is
+  // not read ("resource larger than N bytes: <path>"). A failure logs "Get
+  // data from file(<path>) failed!" and shows it in the "notification" message
+  // box while the switch is on; <path> is the full path as above.
   std::optional<FileData> getFileData(const std::string& path, const char* mode = "rb") const;
   // The read of getFileData without the failure's line and message box, for
   // readers that report a failure in their own words; the size refusal is
