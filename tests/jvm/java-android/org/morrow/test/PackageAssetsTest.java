@@ -8,8 +8,11 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.Comparator;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicLong;
+import java.util.stream.Collectors;
+import java.util.stream.Stream;
 import org.morrow.Assets;
 import org.morrow.EngineNatives;
 import org.morrow.TarrowActivity;
@@ -101,6 +104,11 @@ final class PackageAssetsTest {
     aThrowingSourceIsAMissingFile();
     noNameLeavesThePackage(work);
     Assets.setSource(null);
+    try (Stream<Path> walk = Files.walk(work)) {
+      for (Path path : walk.sorted(Comparator.reverseOrder()).collect(Collectors.toList())) {
+        Files.delete(path);
+      }
+    }
   }
 
   private static List<Damage> damagesOf(Path resources) throws IOException {

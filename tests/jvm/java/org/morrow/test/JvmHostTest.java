@@ -80,7 +80,7 @@ public final class JvmHostTest {
     Host.setServices(host);
     data = Files.createTempDirectory("perch-jvm-");
     this.resources =
-        fromPackage ? ResourcePackage.build(Path.of(resources), Files.createTempDirectory("perch-apk-")).toString() : resources;
+        fromPackage ? ResourcePackage.buildForThisRun(Path.of(resources)).toString() : resources;
     EngineNatives.load();
     Probe.load();
     setPaths(this.resources, data.toString());

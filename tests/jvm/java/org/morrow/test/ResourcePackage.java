@@ -21,6 +21,15 @@ final class ResourcePackage {
 
   private ResourcePackage() {}
 
+  /** A package of `folder` in a temporary folder of its own, removed when the JVM exits. */
+  static Path buildForThisRun(Path folder) throws IOException {
+    final Path into = Files.createTempDirectory("perch-apk-");
+    into.toFile().deleteOnExit();
+    final Path apk = build(folder, into);
+    apk.toFile().deleteOnExit();
+    return apk;
+  }
+
   /** Packs every file under `folder` into a new `.apk` in `into`; answers its path. */
   static Path build(Path folder, Path into) throws IOException {
     final Path apk = into.resolve("perch.apk");
