@@ -25,6 +25,7 @@
 #include "WindowSession.h"
 #include "WindowVisibility.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SdlLog.h"
 #include "engine/render/GL.h"
@@ -55,10 +56,15 @@ struct SdlWindow {
 
 // The icon from the resources; the window manager's own without it.
 void setWindowIcon(SDL_Window* window) {
-  const std::string path = roost::FileSystem::current()->fullPathForFilename(kIconPicture);
-  SDL_Surface* icon = IMG_Load(path.c_str());
+  roost::FileSystem* files = roost::FileSystem::current();
+  const roost::FileRead file = files->readResource(kIconPicture);
+  SDL_RWops* stream = file.read()
+                          ? SDL_RWFromConstMem(file.data.data(), static_cast<int>(file.data.size()))
+                          : nullptr;
+  SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!icon) {
-    roost::logWarning("no window icon %s: %s", path.c_str(), IMG_GetError());
+    roost::logWarning("no window icon %s: %s", files->fullPathForFilename(kIconPicture).c_str(),
+                      file.read() ? IMG_GetError() : file.reason.c_str());
     return;
   }
   SDL_SetWindowIcon(window, icon);

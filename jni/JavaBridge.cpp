@@ -1,5 +1,6 @@
 #include "JavaBridge.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -266,6 +267,42 @@ std::optional<int> callStaticInt(const char* classPath, const char* name) {
   const jint answer = method.env->CallStaticIntMethod(method.cls(), method.id);
   if (clearPendingException(method.env, describeCall(classPath, name))) return std::nullopt;
   return static_cast<int>(answer);
+}
+
+std::optional<bool> callStaticBooleanWithString(const char* classPath, const char* name,
+                                                const std::string& argument) {
+  StaticMethod method(classPath, name, "(Ljava/lang/String;)Z");
+  if (!method) return std::nullopt;
+  LocalRef javaArgument(method.env, newJavaString(method.env, argument));
+  if (!javaArgument.get()) return std::nullopt;
+  const jboolean answer =
+      method.env->CallStaticBooleanMethod(method.cls(), method.id, javaArgument.get());
+  if (clearPendingException(method.env, describeCall(classPath, name))) return std::nullopt;
+  return answer == JNI_TRUE;
+}
+
+std::optional<std::vector<unsigned char>> callStaticBytesWithStringInt(
+    const char* classPath, const char* name, const std::string& text, int number, size_t maxBytes) {
+  StaticMethod method(classPath, name, "(Ljava/lang/String;I)[B");
+  if (!method) return std::nullopt;
+  JNIEnv* env = method.env;
+  LocalRef javaText(env, newJavaString(env, text));
+  if (!javaText.get()) return std::nullopt;
+  LocalRef answer(env, env->CallStaticObjectMethod(method.cls(), method.id, javaText.get(),
+                                                   static_cast<jint>(number)));
+  if (clearPendingException(env, describeCall(classPath, name)) || !answer.get()) {
+    return std::nullopt;
+  }
+  auto* array = static_cast<jbyteArray>(answer.get());
+  const size_t length = std::min(static_cast<size_t>(env->GetArrayLength(array)), maxBytes);
+  std::vector<unsigned char> bytes(length);
+  if (length == 0) return bytes;
+  env->GetByteArrayRegion(array, 0, static_cast<jsize>(length),
+                          reinterpret_cast<jbyte*>(bytes.data()));
+  if (clearPendingException(env, formatString("reading the bytes of %s.%s", classPath, name))) {
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 std::optional<std::string> callStaticString(const char* classPath, const char* name) {

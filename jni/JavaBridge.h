@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -37,6 +38,15 @@ std::string toStdString(JNIEnv* env, jstring text);
 // Static calls; false or empty when the method is missing or threw.
 bool callStaticVoid(const char* classPath, const char* name);
 std::optional<int> callStaticInt(const char* classPath, const char* name);
+// (String)Z.
+std::optional<bool> callStaticBooleanWithString(const char* classPath, const char* name,
+                                                const std::string& argument);
+// (String, int)[B: the bytes of the answered array, of which no more than
+// `maxBytes` are taken; a null array is "nothing".
+std::optional<std::vector<unsigned char>> callStaticBytesWithStringInt(const char* classPath,
+                                                                       const char* name,
+                                                                       const std::string& text,
+                                                                       int number, size_t maxBytes);
 // A null string answered by the method is "nothing" too.
 std::optional<std::string> callStaticString(const char* classPath, const char* name);
 std::optional<std::string> callStaticStringWithString(const char* classPath, const char* name,

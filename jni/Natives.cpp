@@ -11,6 +11,7 @@
 #include "JavaAudioEngine.h"
 #include "JavaBridge.h"
 #include "JavaHostApp.h"
+#include "PackageAssets.h"
 #include "SurfaceHost.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -90,12 +91,12 @@ JNIEXPORT void JNICALL Java_org_morrow_OffersBridge_nativeEarnMoney(JNIEnv* /*en
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetPaths(JNIEnv* env, jclass,
                                                                     jstring resources,
                                                                     jstring data) {
-  const std::string resourceRoot = roost::java::toStdString(env, resources);
-  if (!resourceRoot.empty()) roost::FileSystem::current()->setSearchPaths({resourceRoot});
-  roost::FileSystem::current()->setWritablePath(roost::java::toStdString(env, data));
+  useResources(roost::java::toStdString(env, resources));
+  roost::FileSystem* files = roost::FileSystem::current();
+  files->setWritablePath(roost::java::toStdString(env, data));
   // As the desktop program does at start: the folder made, or one line saying
   // why nothing will be saved; stale temporary files of ended processes go.
-  roost::FileSystem::current()->prepareWritablePath();
+  files->prepareWritablePath();
 }
 
 JNIEXPORT jboolean JNICALL Java_org_morrow_EngineNatives_nativeInit(JNIEnv*, jclass, jint width,

@@ -60,12 +60,10 @@ FileRead readRegularFile(const std::string& path, size_t maxSize) {
   if (!S_ISREG(status.st_mode)) {
     return failedRead(FileRead::Status::NotRegular, "not a regular file");
   }
-  auto tooLarge = [maxSize] {
-    return failedRead(FileRead::Status::TooLarge, formatString("larger than %zu bytes", maxSize));
-  };
   // A sparse file claims gigabytes in a few blocks: its size decides at once.
   // The loop checks again, for a file that grows while it is read.
-  if (status.st_size > 0 && static_cast<uintmax_t>(status.st_size) > maxSize) return tooLarge();
+  if (status.st_size > 0 && static_cast<uintmax_t>(status.st_size) > maxSize)
+    return tooLargeRead(maxSize);
   FileRead result;
   try {
     result.data.reserve(static_cast<size_t>(status.st_size));
@@ -75,7 +73,7 @@ FileRead readRegularFile(const std::string& path, size_t maxSize) {
       if (count < 0 && errno == EINTR) continue;
       if (count < 0) return failedRead(FileRead::Status::ReadError, std::strerror(errno));
       if (count == 0) break;
-      if (static_cast<size_t>(count) > maxSize - result.data.size()) return tooLarge();
+      if (static_cast<size_t>(count) > maxSize - result.data.size()) return tooLargeRead(maxSize);
       result.data.insert(result.data.end(), chunk, chunk + count);
     }
   } catch (const std::bad_alloc&) {
@@ -85,11 +83,29 @@ FileRead readRegularFile(const std::string& path, size_t maxSize) {
   return result;
 }
 
-FileRead readBoundedFile(const std::string& path, size_t maxSize, const char* kind) {
-  FileRead file = readRegularFile(path, maxSize);
+bool isRegularFile(const std::string& path) {
+  struct stat status {};
+  return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+FileRead missingRead() {
+  return failedRead(FileRead::Status::Missing, std::strerror(ENOENT));
+}
+
+FileRead tooLargeRead(size_t maxSize) {
+  return failedRead(FileRead::Status::TooLarge, formatString("larger than %zu bytes", maxSize));
+}
+
+void warnIfTooLarge(const FileRead& file, size_t maxSize, const char* kind,
+                    const std::string& path) {
   if (file.status == FileRead::Status::TooLarge) {
     logWarning("%s larger than %zu bytes: %s", kind, maxSize, path.c_str());
   }
+}
+
+FileRead readBoundedFile(const std::string& path, size_t maxSize, const char* kind) {
+  FileRead file = readRegularFile(path, maxSize);
+  warnIfTooLarge(file, maxSize, kind, path);
   return file;
 }
 

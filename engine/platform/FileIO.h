@@ -36,6 +36,9 @@ struct FileRead {
 // bytes is a ReadError ("out of memory"), never an exception.
 FileRead readRegularFile(const std::string& path, size_t maxSize = SIZE_MAX);
 
+// Whether `path` (used as it is) names a regular file, links followed.
+bool isRegularFile(const std::string& path);
+
 // The files of the data folder (the save files, the integer store) hold a few
 // hundred bytes; one beyond this is damage, and is not read.
 constexpr size_t kMaxDataFileSize = size_t{1} << 20;
@@ -46,8 +49,21 @@ constexpr size_t kMaxDataFileSize = size_t{1} << 20;
 // second, and a damaged or foreign file cannot take the program's memory.
 constexpr size_t kMaxResourceFileSize = size_t{4} << 20;
 
-// readRegularFile bounded by `maxSize`; a file refused for its size is logged
-// as the warning "<kind> larger than <maxSize> bytes: <path>".
+// The answer for a file refused for its size: TooLarge, "larger than N bytes".
+FileRead tooLargeRead(size_t maxSize);
+// The answer for a file that is not there, in the words of a missing file on
+// disk (whatever the root), so that every root reports it alike.
+FileRead missingRead();
+// Logs a read refused for its size as the warning
+// "<kind> larger than <maxSize> bytes: <path>"; other reads log nothing.
+void warnIfTooLarge(const FileRead& file, size_t maxSize, const char* kind,
+                    const std::string& path);
+// Font faces are read whole too and kept while the font is open; a face that
+// covers Chinese runs to several megabytes (5 MiB for a common one), a
+// complete one to some twenty.
+constexpr size_t kMaxFontFileSize = size_t{32} << 20;
+
+// readRegularFile bounded by `maxSize`, with the warning above.
 FileRead readBoundedFile(const std::string& path, size_t maxSize, const char* kind);
 // A file of the data folder: bounded by kMaxDataFileSize, refused as a "save file".
 FileRead readDataFile(const std::string& path);

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/ResourceRoot.h"
 
 namespace roost {
 
@@ -22,11 +23,6 @@ namespace {
 std::string withSeparator(std::string path) {
   if (!path.empty() && path.back() != '/') path += '/';
   return path;
-}
-
-bool isRegularFile(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_regular_file(path, error);
 }
 
 bool isDirectory(const fs::path& path) {
@@ -73,12 +69,6 @@ std::string desktopDataFolder() {
   return "./";
 }
 
-std::optional<FileData> readWholeFile(const std::string& path) {
-  FileRead file = readBoundedFile(path, kMaxResourceFileSize, "resource");
-  if (!file.read()) return std::nullopt;
-  return std::move(file.data);
-}
-
 void reportUnusableFolder(const std::string& folder, const std::string& reason) {
   logError("data folder %s cannot be used, nothing will be saved: %s", folder.c_str(),
            reason.c_str());
@@ -91,45 +81,89 @@ FileSystem* FileSystem::current() {
   return instance;
 }
 
-FileSystem::FileSystem() : searchPaths_(defaultSearchPaths()) {}
+FileSystem::FileSystem() {
+  setSearchPaths(defaultSearchPaths());
+}
 
 void FileSystem::addSearchPath(const std::string& path, bool front) {
-  std::string root = withSeparator(path);
-  if (front) {
-    searchPaths_.insert(searchPaths_.begin(), root);
-  } else {
-    searchPaths_.push_back(root);
-  }
+  addResourceRoot(std::make_shared<FolderRoot>(path), front);
 }
 
 void FileSystem::setSearchPaths(const std::vector<std::string>& paths) {
-  searchPaths_.clear();
+  roots_.clear();
   for (const auto& path : paths) addSearchPath(path);
 }
 
-std::string FileSystem::fullPathForFilename(const std::string& filename) const {
-  if (filename.empty() || isAbsolutePath(filename)) return filename;
-  for (const auto& root : searchPaths_) {
-    std::string candidate = root + filename;
-    if (isRegularFile(candidate)) return candidate;
+std::vector<std::string> FileSystem::getSearchPaths() const {
+  std::vector<std::string> folders;
+  for (const auto& root : roots_) {
+    if (const auto* folder = dynamic_cast<const FolderRoot*>(root.get())) {
+      folders.push_back(folder->folder());
+    }
   }
-  return filename;
+  return folders;
+}
+
+void FileSystem::addResourceRoot(ResourceRootPtr root, bool front) {
+  if (!root) return;
+  roots_.insert(front ? roots_.begin() : roots_.end(), std::move(root));
+}
+
+void FileSystem::setResourceRoots(std::vector<ResourceRootPtr> roots) {
+  roots_.clear();
+  for (auto& root : roots) addResourceRoot(std::move(root));
+}
+
+const ResourceRoot* FileSystem::rootHolding(const std::string& name) const {
+  if (name.empty() || isAbsolutePath(name)) return nullptr;
+  for (const auto& root : roots_) {
+    if (root->holds(name)) return root.get();
+  }
+  return nullptr;
+}
+
+std::string FileSystem::fullPathForFilename(const std::string& filename) const {
+  const ResourceRoot* root = rootHolding(filename);
+  return root ? root->pathOf(filename) : filename;
 }
 
 bool FileSystem::isFileExist(const std::string& path) const {
-  return isRegularFile(fullPathForFilename(path));
+  return rootHolding(path) || (readsAsItIs(path) && isRegularFile(path));
+}
+
+bool FileSystem::readsAsItIs(const std::string& path) const {
+  return workingFolderFallback_ || isAbsolutePath(path);
+}
+
+FileRead FileSystem::readResource(const std::string& path) const {
+  return readResource(path, kMaxResourceFileSize);
+}
+
+FileRead FileSystem::readResource(const std::string& path, size_t maxSize) const {
+  const ResourceRoot* root = rootHolding(path);
+  FileRead file;
+  if (root) {
+    file = root->read(path, maxSize);
+  } else if (readsAsItIs(path)) {
+    file = readRegularFile(path, maxSize);
+  } else {
+    file = missingRead();
+  }
+  warnIfTooLarge(file, maxSize, "resource", root ? root->pathOf(path) : path);
+  return file;
 }
 
 std::optional<FileData> FileSystem::getFileData(const std::string& path,
                                                 const char* /*mode*/) const {
-  std::string fullPath = fullPathForFilename(path);
-  std::optional<FileData> data = readWholeFile(fullPath);
-  if (!data && popupNotify_) {
-    std::string message = formatString("Get data from file(%s) failed!", fullPath.c_str());
+  FileRead file = readResource(path);
+  if (file.read()) return std::move(file.data);
+  if (popupNotify_) {
+    std::string message =
+        formatString("Get data from file(%s) failed!", fullPathForFilename(path).c_str());
     logWarning("%s", message.c_str());
     messageBox(message, "notification");
   }
-  return data;
+  return std::nullopt;
 }
 
 std::string FileSystem::getWritablePath() {

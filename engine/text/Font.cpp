@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/text/TextImage.h"
 
 namespace roost {
@@ -24,21 +26,41 @@ SurfacePtr renderWhite(TTF_Font* font, const std::string& text) {
 
 }  // namespace
 
+Font::File Font::readFile(const std::string& path) {
+  // Through the resource roots, so that a font inside the app's package opens
+  // as one in a folder does.
+  FileRead file = FileSystem::current()->readResource(path, kMaxFontFileSize);
+  if (!file.read()) {
+    logWarning("Font: cannot open %s: %s", path.c_str(), file.reason.c_str());
+    return nullptr;
+  }
+  return std::make_shared<const FileData>(std::move(file.data));
+}
+
 std::unique_ptr<Font> Font::open(const std::string& path, int size) {
+  return open(path, size > 0 ? readFile(path) : nullptr, size);
+}
+
+std::unique_ptr<Font> Font::open(const std::string& path, const File& file, int size) {
   if (size <= 0) {
     logWarning("Font: cannot open %s at size %d", path.c_str(), size);
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (!file) return nullptr;
+  // SDL_ttf reads the face from these bytes for as long as it is open; the
+  // font keeps them, and closing the font frees the stream (freesrc).
+  SDL_RWops* stream = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+  TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, size) : nullptr;
   if (!font) {
     logWarning("Font: cannot open %s: %s", path.c_str(), TTF_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Font>(new Font(font, size));
+  return std::unique_ptr<Font>(new Font(font, size, file));
 }
 
-Font::Font(TTF_Font* font, int size)
-    : font_(font),
+Font::Font(TTF_Font* font, int size, File file)
+    : file_(std::move(file)),
+      font_(font),
       size_(size),
       lineHeight_(TTF_FontLineSkip(font)),
       glyphHeight_(TTF_FontHeight(font)) {}

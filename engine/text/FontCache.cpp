@@ -30,7 +30,10 @@ Font* FontCache::font(const std::string& path, int size) {
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second.get();
   if (!ensureLibrary()) return nullptr;
-  std::unique_ptr<Font> opened = Font::open(path, size);
+  Font::File& file = files_[path];
+  if (!file && size > 0) file = Font::readFile(path);
+  std::unique_ptr<Font> opened = Font::open(path, file, size);
+  if (!file) files_.erase(path);
   if (!opened) return nullptr;
   Font* font = opened.get();
   fonts_.emplace(std::move(key), std::move(opened));
@@ -39,6 +42,7 @@ Font* FontCache::font(const std::string& path, int size) {
 
 void FontCache::clear() {
   fonts_.clear();
+  files_.clear();
   if (libraryStarted_) {
     TTF_Quit();
     libraryStarted_ = false;

@@ -10,7 +10,8 @@
 namespace roost {
 
 // The fonts opened so far, by (full path, size); each is opened once and kept
-// until `clear`. Starts SDL_ttf on first use and shuts it down in `clear`
+// until `clear`, and each file is read once and held in memory for all its
+// sizes. Starts SDL_ttf on first use and shuts it down in `clear`
 // (and at exit). Failed opens are not remembered, so a file that appears
 // later is found.
 class FontCache {
@@ -34,6 +35,7 @@ class FontCache {
   bool ensureLibrary();
 
   std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
+  std::map<std::string, Font::File> files_;  // read once for every size
   bool libraryStarted_ = false;
 };
 

@@ -17,7 +17,11 @@ public final class EngineNatives {
     System.loadLibrary("perch");
   }
 
-  /** Where the game reads its resources and writes its saves (before the first surface). */
+  /**
+   * Where the game reads its resources and writes its saves (before the first
+   * surface). A null or empty resource folder means the app's package: the
+   * resources come through {@link Assets}, and no folder is read.
+   */
   public static native void nativeSetPaths(String resourceDirectory, String dataDirectory);
 
   /**

@@ -1,6 +1,7 @@
 package org.morrow;
 
 import android.app.Activity;
+import android.content.res.AssetManager;
 import android.opengl.GLSurfaceView;
 import android.os.Bundle;
 import android.view.KeyEvent;
@@ -42,17 +43,22 @@ public class TarrowActivity extends Activity {
   protected void onCreate(Bundle savedInstanceState) {
     super.onCreate(savedInstanceState);
     EngineNatives.load();
+    // The resources are the package's assets: no folder is given.
+    Assets.setSource(packageAssets(getAssets()));
     surface = new GLSurfaceView(this);
     surface.setEGLContextClientVersion(2);
-    surface.setRenderer(
-        new TarrowRenderer(
-            getApplicationInfo().dataDir + "/assets", getFilesDir().getAbsolutePath()));
+    surface.setRenderer(new TarrowRenderer(null, getFilesDir().getAbsolutePath()));
     setContentView(surface);
     Host.setFinisher(finisher);
     // The surface comes once the window shows, after this method: the library
     // finds the player at its first surface.
     audio = new AndroidAudio(getAssets()::openFd);
     Host.setAudio(audio);
+  }
+
+  /** The package's assets as the source of {@link Assets}. */
+  public static Assets.Source packageAssets(AssetManager assets) {
+    return assets::open;
   }
 
   @Override

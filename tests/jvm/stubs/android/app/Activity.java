@@ -1,7 +1,6 @@
 package android.app;
 
 import android.content.Context;
-import android.content.pm.ApplicationInfo;
 import android.os.Bundle;
 import android.view.KeyEvent;
 import android.view.MotionEvent;
@@ -30,10 +29,6 @@ public class Activity extends Context {
   }
 
   public void setContentView(View view) {}
-
-  public ApplicationInfo getApplicationInfo() {
-    return new ApplicationInfo();
-  }
 
   public File getFilesDir() {
     return new File(".");

@@ -30,7 +30,10 @@ import org.morrow.TouchBatch;
  *
  * <p>Arguments: the resource folder, and "with-activity" or "without-activity"
  * (whether org.morrow.TarrowActivity is on the class path, so whether the
- * game's host calls reach Java or fall back to their defaults).
+ * game's host calls reach Java or fall back to their defaults), or
+ * "from-package": with the activity, the folder packed into an .apk-like zip
+ * whose assets the library reads through the activity's asset source, given no
+ * resource folder.
  */
 public final class JvmHostTest {
   private static final int WIDTH = 800;
@@ -42,6 +45,7 @@ public final class JvmHostTest {
   private final List<String> failures = new ArrayList<>();
   private final RecordingServices host = new RecordingServices();
   private final boolean withActivity;
+  private final boolean fromPackage;
   private String resources;
   private Path data;
 
@@ -49,8 +53,9 @@ public final class JvmHostTest {
   private static final String RESUMED = "resume-in-a-fresh-process";
   private static final String ROUND_LINE = "resumed round: ";
 
-  private JvmHostTest(boolean withActivity) {
-    this.withActivity = withActivity;
+  private JvmHostTest(String mode) {
+    this.withActivity = !mode.equals("without-activity");
+    this.fromPackage = mode.equals("from-package");
   }
 
   public static void main(String[] args) throws Exception {
@@ -58,10 +63,10 @@ public final class JvmHostTest {
       System.exit(resumeInAFreshProcess(args[0], args[2]) ? 0 : 1);
     }
     if (args.length != 2) {
-      System.err.println("usage: JvmHostTest RESOURCES with-activity|without-activity");
+      System.err.println("usage: JvmHostTest RESOURCES with-activity|without-activity|from-package");
       System.exit(2);
     }
-    JvmHostTest test = new JvmHostTest(args[1].equals("with-activity"));
+    JvmHostTest test = new JvmHostTest(args[1]);
     test.run(args[0]);
     if (!test.failures.isEmpty()) {
       System.err.println(test.failures.size() + " check(s) failed:");
@@ -75,10 +80,13 @@ public final class JvmHostTest {
     check(activityPresent() == withActivity, "the host activity is on the class path: " + withActivity);
     Host.setServices(host);
     data = Files.createTempDirectory("perch-jvm-");
-    this.resources = resources;
+    this.resources =
+        fromPackage ? ResourcePackage.buildForThisRun(Path.of(resources)).toString() : resources;
     EngineNatives.load();
     Probe.load();
-    EngineNatives.nativeSetPaths(resources, data.toString());
+    setPaths(this.resources, data.toString());
+    check(!fromPackage || AssetProbe.resourceFolders().length == 0,
+        "the library reads no resource folder: " + Arrays.toString(AssetProbe.resourceFolders()));
     check(Probe.makeContext(WIDTH, HEIGHT), "an offscreen drawing context");
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
     Probe.setTutored(true);
@@ -329,10 +337,10 @@ public final class JvmHostTest {
   // The fresh process: a first start on the given data folder, the menu's
   // resume, and the round it brings back printed as one line.
   private static boolean resumeInAFreshProcess(String resources, String data) {
-    JvmHostTest test = new JvmHostTest(false);
+    JvmHostTest test = new JvmHostTest("without-activity");
     EngineNatives.load();
     Probe.load();
-    EngineNatives.nativeSetPaths(resources, data);
+    setPaths(resources, data);
     test.check(Probe.makeContext(WIDTH, HEIGHT), "an offscreen drawing context");
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
     Probe.setTutored(true);
@@ -510,6 +518,23 @@ public final class JvmHostTest {
   }
 
   // --- Driving
+
+  // A resource folder, or a package (".apk"): its assets are installed as the
+  // activity does, and the library is given no folder.
+  private static void setPaths(String resources, String data) {
+    if (resources.endsWith(".apk")) {
+      try {
+        Class.forName("org.morrow.test.PackageAssetsTest")
+            .getMethod("install", String.class)
+            .invoke(null, resources);
+      } catch (ReflectiveOperationException e) {
+        throw new IllegalStateException("the package's assets cannot be installed", e);
+      }
+      EngineNatives.nativeSetPaths(null, data);
+    } else {
+      EngineNatives.nativeSetPaths(resources, data);
+    }
+  }
 
   private enum Phase { BEGIN, MOVE, END }
 
