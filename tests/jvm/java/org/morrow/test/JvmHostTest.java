@@ -491,7 +491,7 @@ public final class JvmHostTest {
   private void aNewActivityInTheSameProcessStartsAgain() {
     Probe.loseContext();
     check(Probe.makeContext(WIDTH, HEIGHT), "a drawing context for the new activity");
-    EngineNatives.nativeSetPaths(resources, data.toString());
+    setPaths(resources, data.toString());
     check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the new activity's first surface draws");
     frames(90);
     check("menu".equals(Probe.sceneName()) && !Probe.directorEnded(),
