@@ -95,6 +95,10 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeRender(JNIEnv*, jclas
   surfaceHost().drawFrame();
 }
 
+JNIEXPORT jfloat JNICALL Java_org_morrow_EngineNatives_nativeSecondsUntilFrameDue(JNIEnv*, jclass) {
+  return static_cast<jfloat>(surfaceHost().secondsUntilFrameDue());
+}
+
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetFixedFrameInterval(JNIEnv*, jclass,
                                                                                  jfloat seconds) {
   surfaceHost().setFixedFrameInterval(seconds);
