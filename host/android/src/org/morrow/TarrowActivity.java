@@ -18,6 +18,24 @@ import android.view.MotionEvent;
 public class TarrowActivity extends Activity {
   private final Runnable finisher = this::finishAtGamesRequest;
   private GLSurfaceView surface;
+  private final FrameRequests frames =
+      new FrameRequests(
+          new FrameRequests.Surface() {
+            @Override
+            public void requestRender() {
+              surface.requestRender();
+            }
+
+            @Override
+            public boolean postDelayed(Runnable action, long delayMillis) {
+              return surface.postDelayed(action, delayMillis);
+            }
+
+            @Override
+            public boolean removeCallbacks(Runnable action) {
+              return surface.removeCallbacks(action);
+            }
+          });
   private final Lifecycle.RenderThread renderThread =
       new Lifecycle.RenderThread() {
         @Override
@@ -44,7 +62,9 @@ public class TarrowActivity extends Activity {
     surface.setEGLContextClientVersion(2);
     surface.setRenderer(
         new TarrowRenderer(
-            getApplicationInfo().dataDir + "/assets", getFilesDir().getAbsolutePath()));
+            getApplicationInfo().dataDir + "/assets", getFilesDir().getAbsolutePath(), frames));
+    // Frames only when one is due (see FrameRequests): a still screen draws nothing.
+    surface.setRenderMode(GLSurfaceView.RENDERMODE_WHEN_DIRTY);
     setContentView(surface);
     Host.setFinisher(finisher);
   }
@@ -59,7 +79,7 @@ public class TarrowActivity extends Activity {
   // On the rendering thread: the library draws nothing more, so no frame is
   // asked for (each would swap an undefined buffer), and the activity ends.
   private void finishAtGamesRequest() {
-    surface.setRenderMode(GLSurfaceView.RENDERMODE_WHEN_DIRTY);
+    frames.stop();
     runOnUiThread(this::finish);
   }
 
@@ -73,6 +93,7 @@ public class TarrowActivity extends Activity {
   protected void onResume() {
     super.onResume();
     Lifecycle.resume(renderThread);
+    frames.frameNow();
   }
 
   @Override
@@ -105,10 +126,12 @@ public class TarrowActivity extends Activity {
     final int repeatCount = event.getRepeatCount();
     if (keyCode == KeyEvent.KEYCODE_BACK) {
       surface.queueEvent(() -> EngineNatives.nativeBackKey(repeatCount));
+      frames.frameNow();
       return true;
     }
     if (keyCode == KeyEvent.KEYCODE_MENU) {
       surface.queueEvent(() -> EngineNatives.nativeMenuKey(repeatCount));
+      frames.frameNow();
       return true;
     }
     return super.onKeyDown(keyCode, event);
@@ -116,6 +139,7 @@ public class TarrowActivity extends Activity {
 
   private void send(TouchBatch batch, TouchBatch.Sink sink) {
     surface.queueEvent(() -> batch.sendTo(sink));
+    frames.frameNow();
   }
 
   private static TouchBatch pointer(MotionEvent event, int index) {
