@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -64,7 +65,10 @@ constexpr std::array<int, 16> kHandOuts{0, 0, 0, 1, 0, 0, 2, 0, 1, 0, 0, kRemade
 
 class SwapChain : public FrameSurface {
  public:
-  SwapChain(int width, int height) : width_(width), height_(height) {
+  // `checked`: buffers handed out as kHandOuts says and frames checked; else
+  // a steady chain (see setSteadyAge) and nothing read back, for figures.
+  SwapChain(int width, int height, bool checked)
+      : width_(width), height_(height), checked_(checked) {
     for (Framebuffer& buffer : buffers_) {
       buffer = makeFramebuffer(width, height);
       fillAsNew();
@@ -76,10 +80,11 @@ class SwapChain : public FrameSurface {
   int bufferAge() override {
     damageSet_ = false;
     const long shownAt = buffers_[back_].shownAt;
-    return shownAt == 0 ? 0 : static_cast<int>(swaps_ + 1 - shownAt);
+    return shownAt == 0 || steadyAge_ == 0 ? 0 : static_cast<int>(swaps_ + 1 - shownAt);
   }
 
   void setDamage(const std::vector<roost::PixelRect>& areas) override {
+    if (!checked_) return;
     damage_ = areas;
     damageSet_ = true;
     // What the buffer holds before the frame draws, to find drawing outside the damage.
@@ -105,6 +110,21 @@ class SwapChain : public FrameSurface {
     }
     swap();
     return facts;
+  }
+
+  // An unchecked chain: 3, the least recent of three buffers every time, as
+  // a triple-buffered window; 1, the buffer just shown, as a window whose
+  // swaps keep the back buffer; 0, that with no ages reported (every frame
+  // drawn whole, as without the extension).
+  void setSteadyAge(int age) { steadyAge_ = age; }
+
+  // The swap alone, after an unchecked frame.
+  void present() { swap(); }
+
+  // A whole frame's least work: the back buffer cleared, then the swap.
+  void clearAndPresent() {
+    fillAsNew();
+    swap();
   }
 
  private:
@@ -141,13 +161,18 @@ class SwapChain : public FrameSurface {
   }
 
   void swap() {
+    // A swap sends the frame's drawing to the GPU, as eglSwapBuffers does:
+    // Mesa's software rasteriser would otherwise drop the work of frames
+    // cleared over before they were ever drawn.
+    glFlush();
     buffers_[back_].shownAt = ++swaps_;
     // The buffers by the swap that showed them last, least recent first.
     std::array<int, kBuffers> order{};
     for (int i = 0; i < kBuffers; ++i) order[i] = i;
     std::sort(order.begin(), order.end(),
               [this](int a, int b) { return buffers_[a].shownAt < buffers_[b].shownAt; });
-    const int handOut = kHandOuts[static_cast<size_t>(swaps_) % kHandOuts.size()];
+    int handOut = steadyAge_ == 1 ? kBuffers - 1 : 0;
+    if (checked_) handOut = kHandOuts[static_cast<size_t>(swaps_) % kHandOuts.size()];
     back_ = order[handOut == kRemade ? 0 : handOut];
     glBindFramebuffer(GL_FRAMEBUFFER, buffers_[back_].framebuffer);
     if (handOut == kRemade) {
@@ -158,6 +183,8 @@ class SwapChain : public FrameSurface {
 
   int width_;
   int height_;
+  bool checked_;
+  int steadyAge_ = 3;
   std::array<Framebuffer, kBuffers> buffers_;
   Framebuffer reference_;
   int back_ = 0;
@@ -175,6 +202,12 @@ AutoPlayer& player() {
   return playing;
 }
 
+// As the desktop program's --autoplay plays, for figures beside its own.
+AutoPlayer& playerAtFingerSpeed() {
+  static AutoPlayer playing(AutoPlayer::atFingerSpeed());
+  return playing;
+}
+
 }  // namespace
 
 extern "C" {
@@ -182,8 +215,9 @@ extern "C" {
 // The chain in place of the EGL surface, its first buffer bound, in the
 // current context (the probe's).
 JNIEXPORT void JNICALL Java_org_morrow_test_SwapChainProbe_useSwapChain(JNIEnv*, jclass, jint width,
-                                                                        jint height) {
-  auto chain = std::make_unique<SwapChain>(width, height);
+                                                                        jint height,
+                                                                        jboolean checked) {
+  auto chain = std::make_unique<SwapChain>(width, height, checked == JNI_TRUE);
   gChain = chain.get();
   FrameSurface::replace(std::move(chain));
 }
@@ -200,13 +234,47 @@ JNIEXPORT jfloatArray JNICALL Java_org_morrow_test_SwapChainProbe_checkAndSwap(J
   return array;
 }
 
-// One step of a player who taps play, slides strings and plays rounds again.
-JNIEXPORT void JNICALL Java_org_morrow_test_SwapChainProbe_playStep(JNIEnv*, jclass) {
-  player().step();
+// One step of a player who taps play, slides strings and plays rounds again
+// (at a finger's speed: as the desktop's automatic player).
+JNIEXPORT void JNICALL Java_org_morrow_test_SwapChainProbe_playStep(JNIEnv*, jclass,
+                                                                    jboolean atFingerSpeed) {
+  (atFingerSpeed == JNI_TRUE ? playerAtFingerSpeed() : player()).step();
 }
 
-JNIEXPORT jint JNICALL Java_org_morrow_test_SwapChainProbe_movesPlayed(JNIEnv*, jclass) {
-  return player().getMovesPlayed();
+JNIEXPORT void JNICALL Java_org_morrow_test_SwapChainProbe_present(JNIEnv*, jclass) {
+  if (gChain) gChain->present();
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_test_SwapChainProbe_clearAndPresent(JNIEnv*, jclass) {
+  if (gChain) gChain->clearAndPresent();
+}
+
+JNIEXPORT void JNICALL Java_org_morrow_test_SwapChainProbe_setSteadyAge(JNIEnv*, jclass, jint age) {
+  if (gChain) gChain->setSteadyAge(age);
+}
+
+// CPU time of the whole process so far, every thread (the JVM's and the
+// graphics driver's), in nanoseconds: finer than the JVM's own figure.
+JNIEXPORT jlong JNICALL Java_org_morrow_test_SwapChainProbe_processCpuNanos(JNIEnv*, jclass) {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<jlong>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The part of the last frame drawn again (1: whole).
+JNIEXPORT jdouble JNICALL Java_org_morrow_test_SwapChainProbe_redrawnLastFrame(JNIEnv*, jclass) {
+  roost::Renderer* renderer = roost::Renderer::current();
+  return renderer ? renderer->getRedrawnLastFrame() : 0;
+}
+
+// Waits until the context's drawing is done (for figures that count it).
+JNIEXPORT void JNICALL Java_org_morrow_test_SwapChainProbe_finish(JNIEnv*, jclass) {
+  glFinish();
+}
+
+JNIEXPORT jint JNICALL Java_org_morrow_test_SwapChainProbe_movesPlayed(JNIEnv*, jclass,
+                                                                       jboolean atFingerSpeed) {
+  return (atFingerSpeed == JNI_TRUE ? playerAtFingerSpeed() : player()).getMovesPlayed();
 }
 
 }  // extern "C"

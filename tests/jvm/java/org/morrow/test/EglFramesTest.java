@@ -41,7 +41,7 @@ public final class EglFramesTest {
     Probe.load();
     EngineNatives.nativeSetPaths(resources, Files.createTempDirectory("perch-egl-").toString());
     check(Probe.makeContext(WIDTH, HEIGHT), "an offscreen drawing context");
-    SwapChainProbe.useSwapChain(WIDTH, HEIGHT);
+    SwapChainProbe.useSwapChain(WIDTH, HEIGHT, true);
     EngineNatives.nativeSetFixedFrameInterval(1f / 60);
     Probe.setTutored(true);
     check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
@@ -55,7 +55,7 @@ public final class EglFramesTest {
     boolean sawTransition = false;
     boolean sawRound = false;
     for (int frame = 0; frame < FRAMES; ++frame) {
-      SwapChainProbe.playStep();
+      SwapChainProbe.playStep(false);
       EngineNatives.nativeRender();
       final float[] facts = SwapChainProbe.checkAndSwap();
       if (facts[0] < 0) continue;
@@ -78,7 +78,7 @@ public final class EglFramesTest {
       }
     }
     System.out.println("frames drawn " + drawn + " by age " + framesByAge + ", drawn in part "
-        + partialByAge + "; moves " + SwapChainProbe.movesPlayed() + ", best score " + bestScore);
+        + partialByAge + "; moves " + SwapChainProbe.movesPlayed(false) + ", best score " + bestScore);
     check(drawn == FRAMES, "every call drew a frame (" + drawn + " of " + FRAMES + ")");
     check(wrongFrames == 0, "no frame differs from the whole frame (" + wrongFrames + " did)");
     check(outsideDamage == 0, "no frame drew outside its damage (" + outsideDamage + " did)");
@@ -91,8 +91,8 @@ public final class EglFramesTest {
           "frames drawn in part into buffers of age " + age + ": " + partialByAge);
     }
     check(sawTransition && sawRound, "the run went through a transition into a round");
-    check(SwapChainProbe.movesPlayed() > 3 && bestScore > 0,
-        "strings were slid and scored (moves " + SwapChainProbe.movesPlayed() + ", score "
+    check(SwapChainProbe.movesPlayed(false) > 3 && bestScore > 0,
+        "strings were slid and scored (moves " + SwapChainProbe.movesPlayed(false) + ", score "
             + bestScore + ")");
   }
 
