@@ -1,8 +1,6 @@
 package org.morrow.test;
 
 import java.nio.file.Files;
-import java.util.ArrayList;
-import java.util.List;
 import java.util.TreeMap;
 import org.morrow.EngineNatives;
 
@@ -21,20 +19,16 @@ public final class EglFramesTest {
   private static final int HEIGHT = 480;
   private static final int FRAMES = 1200;
 
-  private final List<String> failures = new ArrayList<>();
+  private final Checks checks = new Checks();
 
   private EglFramesTest() {}
 
   public static void main(String[] args) throws Exception {
     EglFramesTest test = new EglFramesTest();
     test.run(args[0]);
-    if (!test.failures.isEmpty()) {
-      System.err.println(test.failures.size() + " check(s) failed:");
-      test.failures.forEach(f -> System.err.println("  " + f));
-      System.exit(1);
-    }
-    System.out.println("all checks passed");
+    test.checks.finish();
   }
+
 
   private void run(String resources) throws Exception {
     EngineNatives.load();
@@ -97,6 +91,7 @@ public final class EglFramesTest {
   }
 
   private void check(boolean ok, String what) {
-    if (!ok) failures.add(what);
+    checks.check(ok, what);
   }
+
 }

@@ -23,7 +23,7 @@ public final class FramesOnDemandTest {
   // What the engine's timers and a delay in whole milliseconds round by.
   private static final double TOLERANCE = 1e-3;
 
-  private final List<String> failures = new ArrayList<>();
+  private final Checks checks = new Checks();
   private final RenderLoop loop = RenderLoop.whenDirty();
   private final Ui ui = new Ui();
   private final FrameRequests frames = new FrameRequests(ui);
@@ -37,13 +37,9 @@ public final class FramesOnDemandTest {
   public static void main(String[] args) throws Exception {
     FramesOnDemandTest test = new FramesOnDemandTest();
     test.run(args[0]);
-    if (!test.failures.isEmpty()) {
-      System.err.println(test.failures.size() + " check(s) failed:");
-      test.failures.forEach(f -> System.err.println("  " + f));
-      System.exit(1);
-    }
-    System.out.println("all checks passed");
+    test.checks.finish();
   }
+
 
   /** The UI thread's side of the surface view, in the test's time. */
   private final class Ui implements FrameRequests.Surface {
@@ -209,6 +205,7 @@ public final class FramesOnDemandTest {
   }
 
   private void check(boolean ok, String what) {
-    if (!ok) failures.add(what);
+    checks.check(ok, what);
   }
+
 }
