@@ -81,6 +81,9 @@ void SurfaceHost::drawFrame() {
   // changed or not: where the back buffer differs from it (all of it where the
   // buffer's content is unknown).
   renderer_->setBufferAge(FrameSurface::current().bufferAge());
+  // Work posted meanwhile (coins from the offers wall, the foreground) may
+  // start what it shows in this step, as input does.
+  if (roost::MainThreadQueue::current().pendingCount() > 0) stepClock_.inputArrived();
   director->setNeedsRedraw();
   director->mainLoop(nextDelta());
   inputPending_ = false;

@@ -22,7 +22,8 @@ class StepClock {
   double step(double now);
   // After a step: how long the director said the host may wait for the next.
   void setAllowedWait(double seconds) { allowedWait_ = seconds > 0 ? seconds : 0; }
-  // Input came in since the last step.
+  // Input came in since the last step (or work posted from another thread,
+  // which may start what it shows too).
   void inputArrived() { input_ = true; }
   // The time until the next step is no frame time (the app was away).
   void restart() { started_ = false; }

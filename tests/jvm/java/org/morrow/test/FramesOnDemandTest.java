@@ -5,6 +5,7 @@ import java.util.ArrayList;
 import java.util.List;
 import org.morrow.EngineNatives;
 import org.morrow.FrameRequests;
+import org.morrow.OffersBridge;
 
 /**
  * Frames on demand, as the activity draws them: the rendering thread
@@ -22,6 +23,8 @@ public final class FramesOnDemandTest {
   private static final double REFRESH = 1.0 / 60;
   // What the engine's timers and a delay in whole milliseconds round by.
   private static final double TOLERANCE = 1e-3;
+  // The longest step while frames come on (roost::StepClock::kLongestStep).
+  private static final float LONGEST_STEP = 0.1f;
 
   private final Checks checks = new Checks();
   private final RenderLoop loop = RenderLoop.whenDirty();
@@ -30,7 +33,8 @@ public final class FramesOnDemandTest {
   private double now = 1000;
   private double lastFrameAt = -1;
   private int drawn;
-  private double timerFrameAt = -1;  // when the frame that ran the test's timer was drawn
+  private double timerFrameAt = -1;
+  private final List<Float> steps = new ArrayList<>();  // each frame's step, in seconds  // when the frame that ran the test's timer was drawn
 
   private FramesOnDemandTest() {}
 
@@ -104,6 +108,7 @@ public final class FramesOnDemandTest {
     movingScreenDrawsEveryRefresh();
     stillScreenDrawsNothing();
     touchBringsAFrame();
+    postedWorkCutsTheWaitShort();
     timerBringsItsFrameOnTime();
     backgroundDrawsNothing();
   }
@@ -137,8 +142,27 @@ public final class FramesOnDemandTest {
     loop.queueEvent(() -> EngineNatives.nativeTouchesEnd(
         new int[] {1}, new float[] {corner[0]}, new float[] {corner[1]}));
     frames.frameNow();
+    final int first = steps.size();
     final int count = runFor(5);
     check(count >= 1 && count <= 3, "a touch brings its frame, then none: " + count + " in 5 s");
+    // What the touch starts does not leap by the 11 s of the still screen.
+    check(count >= 1 && steps.get(first) <= LONGEST_STEP,
+        "the touch's frame steps a frame's time: " + (count >= 1 ? steps.get(first) : -1) + " s");
+  }
+
+  // Work posted from another thread during the wait (coins from the offers
+  // wall) starts in the next step what it shows: that step is short too.
+  private void postedWorkCutsTheWaitShort() throws InterruptedException {
+    runFor(5);
+    Thread other = new Thread(() -> OffersBridge.nativeEarnMoney(1f));
+    other.start();
+    other.join();
+    frames.frameNow();
+    final int first = steps.size();
+    final int count = runFor(1);
+    check(count >= 1 && steps.get(first) <= LONGEST_STEP,
+        "the frame after posted work steps a frame's time: "
+            + (count >= 1 ? steps.get(first) : -1) + " s");
   }
 
   // A timer 2.5 s away on a screen where only timers run (the music's
@@ -199,6 +223,7 @@ public final class FramesOnDemandTest {
     lastFrameAt = now;
     ClockProbe.setSeconds(now);
     EngineNatives.nativeRender();
+    steps.add(ClockProbe.lastStep());
     ++drawn;
     if (timerFrameAt < 0 && ClockProbe.timerCall()[0] >= 0) timerFrameAt = now;
     frames.afterFrame(EngineNatives.nativeSecondsUntilFrameDue());
