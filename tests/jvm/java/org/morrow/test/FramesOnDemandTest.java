@@ -3,6 +3,8 @@ package org.morrow.test;
 import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.Semaphore;
+import java.util.concurrent.atomic.AtomicBoolean;
 import org.morrow.EngineNatives;
 import org.morrow.FrameRequests;
 import org.morrow.OffersBridge;
@@ -34,6 +36,7 @@ public final class FramesOnDemandTest {
   private double lastFrameAt = -1;
   private int drawn;
   private double timerFrameAt = -1;
+  private Runnable onFrame = () -> {};
   private final List<Float> steps = new ArrayList<>();  // each frame's step, in seconds  // when the frame that ran the test's timer was drawn
 
   private FramesOnDemandTest() {}
@@ -49,7 +52,7 @@ public final class FramesOnDemandTest {
   private final class Ui implements FrameRequests.Surface {
     private final List<double[]> dueTimes = new ArrayList<>();
     private final List<Runnable> actions = new ArrayList<>();
-    boolean requested;
+    volatile boolean requested;
 
     @Override
     public void requestRender() {
@@ -107,6 +110,7 @@ public final class FramesOnDemandTest {
 
     movingScreenDrawsEveryRefresh();
     stillScreenDrawsNothing();
+    requestsFromAUiThread();
     touchBringsAFrame();
     postedWorkCutsTheWaitShort();
     timerBringsItsFrameOnTime();
@@ -130,6 +134,28 @@ public final class FramesOnDemandTest {
     check(count == 1, "a still screen draws the frame asked for and then none in 10 s: " + count);
     check(EngineNatives.nativeSecondsUntilFrameDue() == Float.POSITIVE_INFINITY,
         "on a still screen no frame is due: " + EngineNatives.nativeSecondsUntilFrameDue());
+  }
+
+  // The UI thread asks for frames one at a time while this thread serves: it
+  // draws one frame a request and waits in between, drawing nothing.
+  private void requestsFromAUiThread() throws InterruptedException {
+    final Semaphore drawnOne = new Semaphore(0);
+    final AtomicBoolean uiDone = new AtomicBoolean();
+    final int before = drawn;
+    onFrame = drawnOne::release;
+    Thread uiThread = new Thread(() -> {
+      for (int i = 0; i < 3; ++i) {
+        frames.frameNow();
+        drawnOne.acquireUninterruptibly();
+      }
+      uiDone.set(true);
+      loop.queueEvent(() -> {});  // wakes the waiting thread to see it
+    });
+    uiThread.start();
+    loop.serve(() -> uiDone.get() && !ui.requested, first -> drawFrame());
+    uiThread.join();
+    onFrame = () -> {};
+    check(drawn - before == 3, "three requests from the UI thread, three frames: " + (drawn - before));
   }
 
   private void touchBringsAFrame() {
@@ -225,6 +251,7 @@ public final class FramesOnDemandTest {
     EngineNatives.nativeRender();
     steps.add(ClockProbe.lastStep());
     ++drawn;
+    onFrame.run();
     if (timerFrameAt < 0 && ClockProbe.timerCall()[0] >= 0) timerFrameAt = now;
     frames.afterFrame(EngineNatives.nativeSecondsUntilFrameDue());
   }
