@@ -7,9 +7,9 @@ import org.morrow.EngineNatives;
 /**
  * Frames drawn only where the back buffer differs from them, as on a window
  * surface that reports its buffer age: a played stretch (the menu, play, the
- * fade into the round, its banner, strings slid and scored) through a stand-in
- * swap chain ({@link SwapChainProbe}) whose buffers come back after one, two or
- * three swaps or new. Every frame must equal the same scene drawn whole, pixel
+ * fade into the round, its banner, strings slid and scored, the background and
+ * back) through a stand-in swap chain ({@link SwapChainProbe}) whose buffers
+ * come back after one to five swaps or new. Every frame must equal the same scene drawn whole, pixel
  * for pixel, and change nothing outside the damage it gave before drawing.
  *
  * <p>Argument: the resource folder.
@@ -18,6 +18,14 @@ public final class EglFramesTest {
   private static final int WIDTH = 800;
   private static final int HEIGHT = 480;
   private static final int FRAMES = 1200;
+  // The first frame back comes when the chain hands back the buffer just
+  // shown (kHandOuts in SwapChain.cpp, every 16 swaps from the 6th): one of the
+  // undrawn ones, whose content is older than its age says. (The pause layer
+  // that comes back with the round is drawn whole, so that frame would be
+  // right even with the undrawn frames taken for drawn; the renderer's test
+  // of forgetDrawnFrames covers the rule.)
+  private static final int BACKGROUND_AT = 802;
+  private static final int UNDRAWN = 4;
 
   private final Checks checks = new Checks();
 
@@ -49,6 +57,11 @@ public final class EglFramesTest {
     boolean sawTransition = false;
     boolean sawRound = false;
     for (int frame = 0; frame < FRAMES; ++frame) {
+      // Mid-round the app goes to the background for a few frames, which the
+      // host swaps undrawn (the buffers then hold nothing the renderer drew
+      // last), and comes back.
+      if (frame == BACKGROUND_AT) EngineNatives.nativeOnPause();
+      if (frame == BACKGROUND_AT + UNDRAWN) EngineNatives.nativeOnResume();
       SwapChainProbe.playStep(false);
       EngineNatives.nativeRender();
       final float[] facts = SwapChainProbe.checkAndSwap();
@@ -73,7 +86,8 @@ public final class EglFramesTest {
     }
     System.out.println("frames drawn " + drawn + " by age " + framesByAge + ", drawn in part "
         + partialByAge + "; moves " + SwapChainProbe.movesPlayed(false) + ", best score " + bestScore);
-    check(drawn == FRAMES, "every call drew a frame (" + drawn + " of " + FRAMES + ")");
+    check(drawn == FRAMES - UNDRAWN,
+        "every call but the background's drew a frame (" + drawn + " of " + FRAMES + ")");
     check(wrongFrames == 0, "no frame differs from the whole frame (" + wrongFrames + " did)");
     check(outsideDamage == 0, "no frame drew outside its damage (" + outsideDamage + " did)");
     for (int age = 0; age <= 3; ++age) {
