@@ -115,6 +115,10 @@ JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeRender(JNIEnv*, jclas
   closeSoundOnceEnded();
 }
 
+JNIEXPORT jfloat JNICALL Java_org_morrow_EngineNatives_nativeSecondsUntilFrameDue(JNIEnv*, jclass) {
+  return static_cast<jfloat>(surfaceHost().secondsUntilFrameDue());
+}
+
 JNIEXPORT void JNICALL Java_org_morrow_EngineNatives_nativeSetFixedFrameInterval(JNIEnv*, jclass,
                                                                                  jfloat seconds) {
   surfaceHost().setFixedFrameInterval(seconds);

@@ -1,7 +1,9 @@
 #include "SurfaceHost.h"
 
-#include <algorithm>
+#include <chrono>
+#include <limits>
 
+#include "FrameSurface.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -9,8 +11,22 @@
 #include "engine/scheduler/MainThreadQueue.h"
 
 namespace {
-constexpr float kLongestFrame = 0.1f;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+SurfaceHost::Clock gClock = nullptr;
+
+double now() {
+  return gClock ? gClock() : steadySeconds();
+}
+
 }  // namespace
+
+void SurfaceHost::setClock(Clock clock) {
+  gClock = clock;
+}
 
 SurfaceHost::SurfaceHost() = default;
 
@@ -32,6 +48,9 @@ bool SurfaceHost::surfaceCreated(int width, int height) {
     roost::Director* director = roost::Director::current();
     director->setDrawHook([renderer, director](roost::Node* scene) {
       renderer->drawScene(scene, director->getView());
+    });
+    renderer->setDamageHook([](const std::vector<roost::PixelRect>& areas) {
+      FrameSurface::current().setDamage(areas);
     });
   }
   if (app_ && roost::Director::current()->hasEnded()) relaunch();
@@ -63,20 +82,38 @@ void SurfaceHost::surfaceChanged(int width, int height) {
 
 float SurfaceHost::nextDelta() {
   if (fixedInterval_ > 0) return fixedInterval_;
-  const auto now = std::chrono::steady_clock::now();
-  const float elapsed = timing_ ? std::chrono::duration<float>(now - lastFrame_).count() : 0;
-  lastFrame_ = now;
-  timing_ = true;
-  return std::clamp(elapsed, 0.0f, kLongestFrame);
+  return static_cast<float>(stepClock_.step(now()));
 }
 
 void SurfaceHost::drawFrame() {
   roost::Director* director = roost::Director::current();
   if (!app_ || director->hasEnded()) return;
-  // The surface is swapped after every call, its back buffer's content then
-  // undefined: each call draws a whole frame, changed or not.
+  // The surface is swapped after every call, so every call draws a frame,
+  // changed or not: where the back buffer differs from it (all of it where the
+  // buffer's content is unknown).
+  renderer_->setBufferAge(FrameSurface::current().bufferAge());
+  // Work posted meanwhile (coins from the offers wall, the foreground) may
+  // start what it shows in this step, as input does.
+  if (roost::MainThreadQueue::current().pendingCount() > 0) stepClock_.inputArrived();
   director->setNeedsRedraw();
   director->mainLoop(nextDelta());
+  inputPending_ = false;
+  stepClock_.setAllowedWait(secondsUntilFrameDue());
+  // Swapped all the same (a step in the background draws nothing): what the
+  // buffers hold is unknown from here on.
+  if (!director->drewLastStep()) renderer_->forgetDrawnFrames();
+}
+
+double SurfaceHost::secondsUntilFrameDue() const {
+  const roost::Director* director = roost::Director::current();
+  if (!app_ || director->hasEnded()) return std::numeric_limits<double>::infinity();
+  if (inputPending_) return 0;
+  return director->secondsUntilNextStep();
+}
+
+void SurfaceHost::inputArrived() {
+  inputPending_ = true;
+  stepClock_.inputArrived();
 }
 
 void SurfaceHost::touches(roost::TouchPhase phase, const std::vector<PixelTouch>& fingers) {
@@ -87,15 +124,20 @@ void SurfaceHost::touches(roost::TouchPhase phase, const std::vector<PixelTouch>
   for (const PixelTouch& finger : fingers) {
     points.push_back({finger.id, director->getView().frameToDesign({finger.x, finger.y})});
   }
+  inputArrived();
   director->getTouchDispatcher().handleTouches(phase, points);
 }
 
 void SurfaceHost::backKey(int repeatCount) {
-  if (app_ && repeatCount == 0) roost::Director::current()->dispatchBackKey();
+  if (!app_ || repeatCount != 0) return;
+  inputArrived();
+  roost::Director::current()->dispatchBackKey();
 }
 
 void SurfaceHost::menuKey(int repeatCount) {
-  if (app_ && repeatCount == 0) roost::Director::current()->dispatchMenuKey();
+  if (!app_ || repeatCount != 0) return;
+  inputArrived();
+  roost::Director::current()->dispatchMenuKey();
 }
 
 void SurfaceHost::enterBackground() {
@@ -107,7 +149,7 @@ void SurfaceHost::enterBackground() {
 void SurfaceHost::enterForeground() {
   if (!app_ || !background_) return;
   background_ = false;
-  timing_ = false;  // the time away is no frame time
+  stepClock_.restart();  // the time away is no frame time
   app_->applicationWillEnterForeground();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "GameApp.h"
+#include "engine/host/StepClock.h"
 #include "engine/input/TouchPhase.h"
 
 namespace roost {
@@ -36,14 +36,24 @@ class SurfaceHost {
   void surfaceChanged(int width, int height);
   bool hasStarted() const { return app_ != nullptr; }
 
-  // One frame step of the director. Time since the previous frame (at most a
-  // tenth of a second, so a stall does not leap animations), or exactly the
-  // fixed interval when one is set. Once the game has ended (the player quit;
-  // the host is finishing) nothing is stepped or drawn any more.
+  // One frame step of the director, drawn into the frame surface's back
+  // buffer where it differs from the frame that buffer holds (all of it where
+  // its age is unknown). Time since the previous frame as roost::StepClock
+  // counts it, or exactly the fixed interval when one is set. Once the game has
+  // ended (the player quit; the host is finishing) nothing is stepped or drawn
+  // any more.
   void drawFrame();
+  // After a frame: how long the host may wait before the next one is due
+  // without missing a change (0: at once; infinity: until input or a
+  // lifecycle event comes). A host that draws on demand asks for its next
+  // frame then; input handed over meanwhile makes a frame due at once.
+  double secondsUntilFrameDue() const;
   // Tests and tools: every frame advances time by `seconds`; 0 goes back to
   // real time.
   void setFixedFrameInterval(float seconds) { fixedInterval_ = seconds; }
+  // Tests: the clock real time is read from (seconds); null for the steady clock.
+  using Clock = double (*)();
+  static void setClock(Clock clock);
 
   struct PixelTouch {
     int id;
@@ -65,14 +75,15 @@ class SurfaceHost {
 
  private:
   float nextDelta();
+  void inputArrived();
   // The game ended and a new surface came: the application goes, so that the
   // surface launches a new one, in a context with everything made again.
   void relaunch();
 
   std::unique_ptr<roost::Renderer> renderer_;
   std::unique_ptr<GameApp> app_;
-  std::chrono::steady_clock::time_point lastFrame_{};
-  bool timing_ = false;
+  roost::StepClock stepClock_;
+  bool inputPending_ = false;
   float fixedInterval_ = 0;
   bool background_ = false;
 };

@@ -128,6 +128,7 @@ bool Renderer::reloadAfterContextLoss() {
   ready_ = makeContextObjects();
   Texture2D::uploadAll();
   lastFrameValid_ = false;
+  history_.forget();
   log("Renderer: programs and %zu textures made again", Texture2D::liveTextureCount());
   return ready_;
 }
@@ -172,30 +173,62 @@ void Renderer::setKeepsLastFrame(bool keeps) {
   lastFrameValid_ = false;
 }
 
+void Renderer::setBufferAge(int age) {
+  bufferAge_ = age > 0 ? age : 0;
+  agesReported_ = true;
+}
+
+std::vector<Renderer::PixelRect> Renderer::areasToDraw() {
+  // The same draws give the same pixels only through the same mapping.
+  const PixelRect whole{0, 0, frameWidth_, frameHeight_};
+  const bool sameMapping = lastFrameValid_ && whole == lastFrame_ && viewport_ == lastViewport_ &&
+                           designToPixels_ == lastDesignToPixels_ &&
+                           pixelsPerPoint_ == lastPixelsPerPoint_;
+  if (sameMapping && (keepsLastFrame_ || agesReported_)) {
+    history_.record(frameWidth_, frameHeight_, changedAreas());
+  } else {
+    history_.recordWhole(frameWidth_, frameHeight_);
+  }
+  const int age = bufferAge();
+  if (history_.redrawsWhole(age)) return {whole};
+  // One frame's changes are merged already; older frames' overlap them.
+  if (age == 1) return history_.areasToRedraw(age);
+  return mergedAreas(history_.areasToRedraw(age));
+}
+
 void Renderer::endFrame() {
   drawCallsLastFrame_ = drawCalls_;
   overdrawLastFrame_ = getOverdrawThisFrame();
+  const std::vector<PixelRect> damage = areasToDraw();
+  if (damageHook_) damageHook_(damage);
+  const double redrawn = issueAreas(damage);
+  redrawnLastFrame_ = framePixels_ > 0 ? redrawn / framePixels_ : 0;
+  draws_.swap(lastDraws_);
+  vertexData_.swap(lastVertexData_);
+  lastFrame_ = PixelRect{0, 0, frameWidth_, frameHeight_};
+  lastViewport_ = viewport_;
+  lastDesignToPixels_ = designToPixels_;
+  lastPixelsPerPoint_ = pixelsPerPoint_;
+  lastFrameValid_ = true;
+  GLenum error = glGetError();
+  if (error != GL_NO_ERROR) {
+    logError("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
+    while (glGetError() != GL_NO_ERROR) {
+    }
+  }
+}
+
+double Renderer::issueAreas(const std::vector<PixelRect>& areas) {
+  if (areas.empty()) return 0;
   const PixelRect whole{0, 0, frameWidth_, frameHeight_};
-  // The same draws give the same pixels only through the same mapping.
-  const bool sameFrame = lastFrameValid_ && keepsLastFrame_ && whole == lastFrame_ &&
-                         viewport_ == lastViewport_ && designToPixels_ == lastDesignToPixels_ &&
-                         pixelsPerPoint_ == lastPixelsPerPoint_;
-  std::vector<PixelRect> damage;
-  if (sameFrame) {
-    damage = changedAreas();
-  } else {
-    damage.push_back(whole);
-  }
-  if (!damage.empty()) {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    // A fresh store each frame, so the driver never waits for the previous one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData_.size()), vertexData_.data(),
-                 GL_STREAM_DRAW);
-  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  // A fresh store each frame, so the driver never waits for the previous one.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData_.size()), vertexData_.data(),
+               GL_STREAM_DRAW);
   double redrawn = 0;
   glViewport(viewport_.x0, viewport_.y0, viewport_.width(), viewport_.height());
   glClearColor(0, 0, 0, 1);
-  for (const PixelRect& area : damage) {
+  for (const PixelRect& area : areas) {
     redrawn += static_cast<double>(area.area());
     // The clear reaches the borders around the viewport too.
     if (area == whole) {
@@ -214,20 +247,15 @@ void Renderer::endFrame() {
       if (draw.bounds.intersects(drawn)) issue(draw);
     }
   }
-  redrawnLastFrame_ = framePixels_ > 0 ? redrawn / framePixels_ : 0;
-  draws_.swap(lastDraws_);
-  vertexData_.swap(lastVertexData_);
-  lastFrame_ = whole;
-  lastViewport_ = viewport_;
-  lastDesignToPixels_ = designToPixels_;
-  lastPixelsPerPoint_ = pixelsPerPoint_;
-  lastFrameValid_ = true;
-  GLenum error = glGetError();
-  if (error != GL_NO_ERROR) {
-    logError("Renderer: GL error 0x%04x during the frame", static_cast<unsigned>(error));
-    while (glGetError() != GL_NO_ERROR) {
-    }
-  }
+  return redrawn;
+}
+
+void Renderer::drawSceneApart(Node* scene, const View& view) {
+  beginFrame(view);
+  if (scene) scene->visit(AffineTransform::identity());
+  issueAreas({PixelRect{0, 0, frameWidth_, frameHeight_}});
+  draws_.clear();
+  vertexData_.clear();
 }
 
 void Renderer::drawScene(Node* scene, const View& view) {
@@ -381,18 +409,6 @@ void pointAttributesAt<ColorVertex>(size_t offset) {
 }
 
 }  // namespace
-
-Renderer::PixelRect Renderer::PixelRect::intersection(const PixelRect& o) const {
-  PixelRect both{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-  if (both.empty()) return {};
-  return both;
-}
-
-Renderer::PixelRect Renderer::PixelRect::unionWith(const PixelRect& o) const {
-  if (empty()) return o;
-  if (o.empty()) return *this;
-  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
 
 Renderer::PixelRect Renderer::pixelBounds(const Vec2* positions, size_t count, size_t stride,
                                           const AffineTransform& toWorld, float spread) const {

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Geometry.h"
+#include "engine/render/DamageHistory.h"
 #include "engine/render/GL.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Vertex.h"
 
@@ -58,6 +61,11 @@ class Renderer {
   void endFrame();
   // beginFrame, the scene's visit from the identity transform, endFrame.
   void drawScene(Node* scene, const View& view);
+  // The scene drawn whole into the current framebuffer as a picture apart (a
+  // reference to check frames against): it is not a frame, so the next frame
+  // is compared with the last one as before, and the figures and the history
+  // of frames stay theirs.
+  void drawSceneApart(Node* scene, const View& view);
   unsigned getDrawCallsLastFrame() const { return drawCallsLastFrame_; }
   unsigned getDrawCallsThisFrame() const { return drawCalls_; }
   // Whether the framebuffer keeps the last frame drawn until the next begins
@@ -65,6 +73,22 @@ class Renderer {
   // back buffer). Off at first: every frame is drawn whole.
   void setKeepsLastFrame(bool keeps);
   bool keepsLastFrame() const { return keepsLastFrame_; }
+  // What the framebuffer of the frames to come holds, as a swap chain reports
+  // it before each frame (EGL's buffer age): the frame drawn `age` frames
+  // before (1: the last one), or nothing known (0, as at first). Only where
+  // the frames since then changed is drawn again (see DamageHistory); ignored
+  // while the framebuffer keeps the last frame.
+  void setBufferAge(int age);
+  int bufferAge() const { return keepsLastFrame_ ? 1 : bufferAge_; }
+  // The framebuffers no longer hold the frames drawn (one was shown without a
+  // frame drawn into it, say): frames are drawn whole until the history of
+  // frames drawn since covers the buffers' ages again.
+  void forgetDrawnFrames() { history_.forget(); }
+  // Told in `endFrame`, before anything is drawn, where the frame clears and
+  // draws (frame pixels, empty when nothing changed): a window system that
+  // takes the damage before drawing (EGL's partial update) gets it there.
+  using DamageHook = std::function<void(const std::vector<PixelRect>& areas)>;
+  void setDamageHook(DamageHook hook) { damageHook_ = std::move(hook); }
   // The part of the last frame that was cleared and drawn again, per frame
   // pixel: 1 for a whole frame, 0 when nothing differed from the one before.
   double getRedrawnLastFrame() const { return redrawnLastFrame_; }
@@ -107,23 +131,7 @@ class Renderer {
   bool makeContextObjects();
   void forgetContextObjects();
   void deleteContextObjects();
-  // Whole frame pixels, from (x0, y0) up to, not including, (x1, y1).
-  struct PixelRect {
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = 0;
-    int y1 = 0;
-    int width() const { return x1 - x0; }
-    int height() const { return y1 - y0; }
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    long area() const { return empty() ? 0 : static_cast<long>(width()) * height(); }
-    bool intersects(const PixelRect& o) const { return !intersection(o).empty(); }
-    PixelRect intersection(const PixelRect& o) const;
-    PixelRect unionWith(const PixelRect& o) const;
-    bool operator==(const PixelRect& o) const {
-      return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1;
-    }
-  };
+  using PixelRect = roost::PixelRect;
   // One draw call as recorded: what it draws with, and where its vertices lie
   // in the frame's vertex data.
   struct Draw {
@@ -150,6 +158,11 @@ class Renderer {
   static void setTexture(Draw& draw, Texture2D* texture, bool exact);
   static bool sameState(const Draw& a, const Draw& b);
   void issue(const Draw& draw);
+  // Clears each area and draws again this frame's draws that reach into it;
+  // answers the pixels cleared.
+  double issueAreas(const std::vector<PixelRect>& areas);
+  // Where this frame must be drawn, after the frame history took its changes.
+  std::vector<PixelRect> areasToDraw();
   // The areas where this frame's draws differ from the last frame's.
   std::vector<PixelRect> changedAreas() const;
   std::vector<PixelRect> mergedAreas(std::vector<PixelRect> areas) const;
@@ -215,6 +228,11 @@ class Renderer {
   AffineTransform lastDesignToPixels_ = AffineTransform::identity();
   float lastPixelsPerPoint_ = 1;
   bool keepsLastFrame_ = false;
+  int bufferAge_ = 0;
+  // Whether any age was reported: until then no frame needs its changes kept.
+  bool agesReported_ = false;
+  DamageHistory history_;
+  DamageHook damageHook_;
   bool lastFrameValid_ = false;
   double redrawnLastFrame_ = 0;
 };

@@ -151,7 +151,8 @@ double Scheduler::secondsUntilNextCall() const {
     if (entry.updates) return true;
     for (const auto& timer : entry.timers) {
       if (timer->cancelled) continue;
-      if (timer->interval <= kTimeTolerance) return true;
+      // A timer of no interval runs every frame once its delay has passed.
+      if (timer->interval <= kTimeTolerance && timer->untilDue <= kTimeTolerance) return true;
       next = std::min(next, std::max(0.0, timer->untilDue - kTimeTolerance));
     }
     return false;

@@ -81,8 +81,8 @@ class Scheduler {
   // after something may have changed.
   uint64_t getCallsMade() const { return callsMade_; }
   // Time until the next call that an update would make: 0 with a per-frame
-  // update or timer that is not paused, else the least time until a timer is
-  // due, else infinity.
+  // update, or a timer of no interval past its delay, that is not paused, else
+  // the least time until a timer is due, else infinity.
   double secondsUntilNextCall() const;
 
   // Targets with timers, an update or a pause mark (for leak checks).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ImageCompare.h"
 #include "RenderFixture.h"
 #include "engine/render/DrawPrimitives.h"
@@ -101,6 +103,56 @@ TEST_F(DrawLayersTest, AKeptFrameIsDrawnAgainOnlyWhereItChanged) {
   const RgbaImage scaled = drawFrame(root);
   EXPECT_EQ(renderer->getRedrawnLastFrame(), 1);
   EXPECT_EQ(pixelAtPoint(scaled, 10, 10), (Color4B{255, 0, 0, 255})) << "the square, twice as big";
+}
+
+// A swap chain's buffer of age n lacks the changes of the last n frames: the
+// frame clears and draws their union, and tells it before drawing.
+TEST_F(DrawLayersTest, ABufferOfAnAgeIsDrawnWhereTheFramesSinceItChanged) {
+  ASSERT_TRUE(open({128, 64}, {128, 64}));
+  std::vector<std::vector<PixelRect>> told;
+  renderer->setDamageHook([&told](const std::vector<PixelRect>& areas) { told.push_back(areas); });
+  Scene* root = Scene::create();
+  root->addChild(ColorLayer::create({0, 0, 255, 255}));
+  ColorLayer* square = ColorLayer::create({255, 0, 0, 255}, 8, 8);
+  square->setPosition(4, 4);
+  root->addChild(square);
+  const PixelRect whole{0, 0, 128, 64};
+  auto covers = [](const std::vector<PixelRect>& areas, int x, int y) {
+    for (const PixelRect& area : areas) {
+      if (x >= area.x0 && x < area.x1 && y >= area.y0 && y < area.y1) return true;
+    }
+    return false;
+  };
+
+  renderer->setBufferAge(0);
+  drawFrame(root);
+  EXPECT_EQ(told.back(), std::vector<PixelRect>{whole}) << "an undefined buffer";
+  renderer->setBufferAge(1);
+  drawFrame(root);
+  EXPECT_TRUE(told.back().empty()) << "the last frame, and nothing changed";
+  square->setPosition(100, 40);
+  drawFrame(root);
+  const std::vector<PixelRect> moved = told.back();
+  EXPECT_TRUE(covers(moved, 6, 6) && covers(moved, 102, 42)) << "where it was and where it is";
+  EXPECT_FALSE(covers(moved, 60, 30));
+  EXPECT_LT(renderer->getRedrawnLastFrame(), 1);
+
+  // Two frames ago the square was still at its start: the move is drawn again.
+  renderer->setBufferAge(2);
+  drawFrame(root);
+  EXPECT_TRUE(covers(told.back(), 6, 6) && covers(told.back(), 102, 42));
+  renderer->setBufferAge(DamageHistory::kFramesKept + 1);
+  drawFrame(root);
+  EXPECT_EQ(told.back(), std::vector<PixelRect>{whole}) << "older than the frames kept";
+
+  // A frame shown without being drawn: the buffers hold nothing known.
+  renderer->setBufferAge(1);
+  drawFrame(root);
+  EXPECT_TRUE(told.back().empty());
+  renderer->forgetDrawnFrames();
+  drawFrame(root);
+  EXPECT_EQ(told.back(), std::vector<PixelRect>{whole});
+  renderer->setDamageHook(nullptr);
 }
 
 TEST_F(DrawLayersTest, TheDesignAreaFillsTheViewportAndTheBordersStayBlack) {

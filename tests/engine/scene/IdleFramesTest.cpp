@@ -99,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                          "tick", [](float) {}, 0.5f);
                    },
                    2, 0.5},
+        // Waiting for their delay, timers of no interval are not yet due every frame.
+        MotionCase{"OnceAfterADelay",
+                   [](Node* node) {
+                     node->scheduleOnce(
+                         "later", [](float) {}, 2.5f);
+                   },
+                   0, 1.5},
+        MotionCase{"EveryFrameAfterADelay",
+                   [](Node* node) {
+                     node->schedule(
+                         "soon", [](float) {}, 0, Scheduler::kRepeatForever, 1.25f);
+                   },
+                   0, 0.25},
         MotionCase{"PausedNode",
                    [](Node* node) {
                      node->runAction(RepeatForever::create(MoveBy::create(0.5f, {10, 0})));

@@ -35,6 +35,13 @@ public final class EngineNatives {
   /** One frame: time advances, the scene is drawn into the current surface. */
   public static native void nativeRender();
 
+  /**
+   * After a frame: the seconds until the next one is due (0: at once; infinity:
+   * only after input or a lifecycle event). A screen with nothing moving needs
+   * no frames.
+   */
+  public static native float nativeSecondsUntilFrameDue();
+
   /** Tools and tests: each frame advances time by exactly this much; 0 for real time. */
   public static native void nativeSetFixedFrameInterval(float seconds);
 

@@ -21,6 +21,24 @@ public class TarrowActivity extends Activity {
   private final Runnable finisher = this::finishAtGamesRequest;
   private GLSurfaceView surface;
   private AndroidAudio audio;
+  private final FrameRequests frames =
+      new FrameRequests(
+          new FrameRequests.Surface() {
+            @Override
+            public void requestRender() {
+              surface.requestRender();
+            }
+
+            @Override
+            public boolean postDelayed(Runnable action, long delayMillis) {
+              return surface.postDelayed(action, delayMillis);
+            }
+
+            @Override
+            public boolean removeCallbacks(Runnable action) {
+              return surface.removeCallbacks(action);
+            }
+          });
   private final Lifecycle.RenderThread renderThread =
       new Lifecycle.RenderThread() {
         @Override
@@ -47,7 +65,9 @@ public class TarrowActivity extends Activity {
     Assets.setSource(packageAssets(getAssets()));
     surface = new GLSurfaceView(this);
     surface.setEGLContextClientVersion(2);
-    surface.setRenderer(new TarrowRenderer(null, getFilesDir().getAbsolutePath()));
+    surface.setRenderer(new TarrowRenderer(null, getFilesDir().getAbsolutePath(), frames));
+    // Frames only when one is due (see FrameRequests): a still screen draws nothing.
+    surface.setRenderMode(GLSurfaceView.RENDERMODE_WHEN_DIRTY);
     setContentView(surface);
     Host.setFinisher(finisher);
     // The surface comes once the window shows, after this method: the library
@@ -75,7 +95,7 @@ public class TarrowActivity extends Activity {
   // On the rendering thread: the library draws nothing more, so no frame is
   // asked for (each would swap an undefined buffer), and the activity ends.
   private void finishAtGamesRequest() {
-    surface.setRenderMode(GLSurfaceView.RENDERMODE_WHEN_DIRTY);
+    frames.stop();
     runOnUiThread(this::finish);
   }
 
@@ -89,6 +109,7 @@ public class TarrowActivity extends Activity {
   protected void onResume() {
     super.onResume();
     Lifecycle.resume(renderThread);
+    frames.frameNow();
   }
 
   @Override
@@ -121,10 +142,12 @@ public class TarrowActivity extends Activity {
     final int repeatCount = event.getRepeatCount();
     if (keyCode == KeyEvent.KEYCODE_BACK) {
       surface.queueEvent(() -> EngineNatives.nativeBackKey(repeatCount));
+      frames.frameNow();
       return true;
     }
     if (keyCode == KeyEvent.KEYCODE_MENU) {
       surface.queueEvent(() -> EngineNatives.nativeMenuKey(repeatCount));
+      frames.frameNow();
       return true;
     }
     return super.onKeyDown(keyCode, event);
@@ -132,6 +155,7 @@ public class TarrowActivity extends Activity {
 
   private void send(TouchBatch batch, TouchBatch.Sink sink) {
     surface.queueEvent(() -> batch.sendTo(sink));
+    frames.frameNow();
   }
 
   private static TouchBatch pointer(MotionEvent event, int index) {

@@ -4,16 +4,22 @@ import android.opengl.GLSurfaceView;
 import javax.microedition.khronos.egl.EGLConfig;
 import javax.microedition.khronos.opengles.GL10;
 
-/** The GL surface's renderer: every call runs on the rendering thread. */
+/**
+ * The GL surface's renderer: every call runs on the rendering thread. The
+ * surface draws on demand: after each frame the next is asked for when the
+ * library says it is due.
+ */
 final class TarrowRenderer implements GLSurfaceView.Renderer {
   private final String resourceDirectory;
   private final String dataDirectory;
+  private final FrameRequests frames;
   private boolean pathsSet;
   private boolean surfaceIsNew;
 
-  TarrowRenderer(String resourceDirectory, String dataDirectory) {
+  TarrowRenderer(String resourceDirectory, String dataDirectory, FrameRequests frames) {
     this.resourceDirectory = resourceDirectory;
     this.dataDirectory = dataDirectory;
+    this.frames = frames;
   }
 
   @Override
@@ -40,5 +46,6 @@ final class TarrowRenderer implements GLSurfaceView.Renderer {
   @Override
   public void onDrawFrame(GL10 unused) {
     EngineNatives.nativeRender();
+    frames.afterFrame(EngineNatives.nativeSecondsUntilFrameDue());
   }
 }

@@ -63,6 +63,8 @@ public class GLSurfaceView extends View {
 
   public void setRenderMode(int renderMode) {}
 
+  public void requestRender() {}
+
   public void onPause() {}
 
   public void onResume() {}

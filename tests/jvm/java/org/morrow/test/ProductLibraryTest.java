@@ -18,6 +18,9 @@ public final class ProductLibraryTest {
     EngineNatives.nativeSetFixedFrameInterval(1f / 60);
     EngineNatives.nativeResize(0, 0);
     EngineNatives.nativeRender();
+    if (EngineNatives.nativeSecondsUntilFrameDue() != Float.POSITIVE_INFINITY) {
+      throw new AssertionError("a frame is due before the game has started");
+    }
     int[] none = {};
     float[] nowhere = {};
     EngineNatives.nativeTouchesBegin(none, nowhere, nowhere);

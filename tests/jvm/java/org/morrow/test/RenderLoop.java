@@ -14,6 +14,10 @@ import org.morrow.Lifecycle;
  *
  * <p>{@link #serve} runs on the thread that owns the drawing context; the
  * {@link Lifecycle.RenderThread} methods are called from another thread.
+ *
+ * <p>A loop made by {@link #whenDirty} draws as RENDERMODE_WHEN_DIRTY does:
+ * a frame only when one was asked for ({@link #requestRender}, any number of
+ * requests before it starts giving one frame) and the first after a resume.
  */
 final class RenderLoop implements Lifecycle.RenderThread {
   /** One frame, with whether it came first after a resume. */
@@ -39,6 +43,28 @@ final class RenderLoop implements Lifecycle.RenderThread {
   private final ArrayDeque<Runnable> events = new ArrayDeque<>();
   private boolean pauseRequested;
   private boolean paused;
+  private final boolean onRequest;
+  private boolean renderRequested;
+
+  RenderLoop() {
+    this(false);
+  }
+
+  private RenderLoop(boolean onRequest) {
+    this.onRequest = onRequest;
+  }
+
+  static RenderLoop whenDirty() {
+    return new RenderLoop(true);
+  }
+
+  /** A frame soon (GLSurfaceView.requestRender); from any thread. */
+  void requestRender() {
+    synchronized (lock) {
+      renderRequested = true;
+      lock.notifyAll();
+    }
+  }
 
   /** A loop whose surface lives through pauses (its context is kept). */
   RenderLoop() {
@@ -82,7 +108,11 @@ final class RenderLoop implements Lifecycle.RenderThread {
     }
   }
 
-  /** Runs events and frames until `done` holds while the loop is resumed and idle. */
+  /**
+   * Runs events and frames until `done` holds while the loop is resumed and no
+   * event is queued (when dirty, it waits for a request while `done` does not
+   * hold).
+   */
   void serve(BooleanSupplier done, Frame frame) {
     while (true) {
       Runnable event = null;
@@ -105,7 +135,12 @@ final class RenderLoop implements Lifecycle.RenderThread {
           resuming = true;
         } else if (done.getAsBoolean()) {
           return;
+        } else if (onRequest && !renderRequested) {
+          waitOn();
+          continue;
         }
+        // A frame follows: the requests so far are answered by it.
+        if (event == null) renderRequested = false;
       }
       if (event != null) {
         event.run();
