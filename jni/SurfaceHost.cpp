@@ -68,7 +68,10 @@ void SurfaceHost::relaunch() {
     roost::logError("surface: the drawing programs did not build");
   app_.reset();
   background_ = false;
-  timing_ = false;
+  inputPending_ = false;
+  stepClock_.restart();
+  // Frames drawn into the old activity's buffers say nothing of the new ones.
+  renderer_->forgetDrawnFrames();
 }
 
 void SurfaceHost::surfaceChanged(int width, int height) {

@@ -46,16 +46,23 @@ final class RenderLoop implements Lifecycle.RenderThread {
   private final boolean onRequest;
   private boolean renderRequested;
 
+  /** A continuous loop whose surface lives through pauses (its context is kept). */
   RenderLoop() {
-    this(false);
+    this(null, false);
   }
 
-  private RenderLoop(boolean onRequest) {
+  /** A continuous loop whose surface goes with each pause. */
+  RenderLoop(Surface surface) {
+    this(surface, false);
+  }
+
+  private RenderLoop(Surface surface, boolean onRequest) {
+    this.surface = surface;
     this.onRequest = onRequest;
   }
 
   static RenderLoop whenDirty() {
-    return new RenderLoop(true);
+    return new RenderLoop(null, true);
   }
 
   /** A frame soon (GLSurfaceView.requestRender); from any thread. */
@@ -64,15 +71,6 @@ final class RenderLoop implements Lifecycle.RenderThread {
       renderRequested = true;
       lock.notifyAll();
     }
-  }
-
-  /** A loop whose surface lives through pauses (its context is kept). */
-  RenderLoop() {
-    this(null);
-  }
-
-  RenderLoop(Surface surface) {
-    this.surface = surface;
   }
 
   @Override
