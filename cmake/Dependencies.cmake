@@ -27,20 +27,28 @@ perch_find_sdl2_part(SDL2_mixer PERCH_SDL2_MIXER)
 perch_find_sdl2_part(SDL2_ttf PERCH_SDL2_TTF)
 
 # The desktop program: Xlib, for what SDL does not report of its window.
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+if(PERCH_BUILD_DESKTOP)
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+endif()
 
 # The game: save files are msgpack records.
 find_package(msgpack CONFIG REQUIRED)
 
 # The host library that the Java host app loads: only the JNI headers, found
 # beside the JDK's javac (the virtual machine loads the library, so nothing
-# links libjvm); its JVM test compiles the Java host and runs it.
-find_package(Java 17 REQUIRED COMPONENTS Development Runtime)
-get_filename_component(perch_javac "${Java_JAVAC_EXECUTABLE}" REALPATH)
-get_filename_component(perch_jdk "${perch_javac}" DIRECTORY)
-get_filename_component(perch_jdk "${perch_jdk}" DIRECTORY)
-find_path(PERCH_JNI_INCLUDE jni.h HINTS "${perch_jdk}/include" REQUIRED)
-find_path(PERCH_JNI_MD_INCLUDE jni_md.h HINTS "${PERCH_JNI_INCLUDE}/linux" REQUIRED)
+# links libjvm); its JVM test compiles the Java host and runs it. The Android
+# NDK has the headers in its sysroot, and a phone's build needs no JDK.
+if(ANDROID)
+  find_path(PERCH_JNI_INCLUDE jni.h REQUIRED)
+  set(PERCH_JNI_MD_INCLUDE "${PERCH_JNI_INCLUDE}")
+else()
+  find_package(Java 17 REQUIRED COMPONENTS Development Runtime)
+  get_filename_component(perch_javac "${Java_JAVAC_EXECUTABLE}" REALPATH)
+  get_filename_component(perch_jdk "${perch_javac}" DIRECTORY)
+  get_filename_component(perch_jdk "${perch_jdk}" DIRECTORY)
+  find_path(PERCH_JNI_INCLUDE jni.h HINTS "${perch_jdk}/include" REQUIRED)
+  find_path(PERCH_JNI_MD_INCLUDE jni_md.h HINTS "${PERCH_JNI_INCLUDE}/linux" REQUIRED)
+endif()
 
 if(PERCH_BUILD_TESTS)
   find_package(GTest REQUIRED)
