@@ -6,8 +6,18 @@ find_package(PkgConfig REQUIRED)
 # The engine: property lists, OpenGL ES 2.0 and EGL, SDL2 with its image, mixer
 # and TrueType parts.
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
-pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+if(ANDROID)
+  # The NDK's sysroot has the two libraries but no pkg-config files for them.
+  foreach(gl GLESv2 EGL)
+    string(TOUPPER ${gl} prefix)
+    find_library(PERCH_${prefix}_LIBRARY ${gl} REQUIRED)
+    add_library(PkgConfig::${prefix} INTERFACE IMPORTED)
+    target_link_libraries(PkgConfig::${prefix} INTERFACE ${PERCH_${prefix}_LIBRARY})
+  endforeach()
+else()
+  pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+  pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+endif()
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_image REQUIRED)
 
