@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,16 @@ inline std::vector<std::string> fileCallFault(const std::string& call, const std
       std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"};
 }
 
+// The words that start the desktop program: its path, after the emulator's
+// words in a cross build (PERCH_EMULATOR, empty in a native one).
+inline std::vector<std::string> programWords() {
+  std::vector<std::string> words;
+  std::istringstream emulator(PERCH_EMULATOR);
+  for (std::string word; emulator >> word;) words.push_back(word);
+  words.push_back(PERCH_PROGRAM);
+  return words;
+}
+
 // Runs the desktop program with `arguments` in a child process and collects
 // what it prints. `fileSizeLimit`, when given, is the child's RLIMIT_FSIZE:
 // writes to files past it fail as on a full disk (or raise SIGXFSZ, unless the
@@ -80,7 +91,7 @@ inline std::vector<std::string> fileCallFault(const std::string& call, const std
 inline ProgramRun runProgram(const std::vector<std::string>& arguments,
                              std::optional<rlim_t> fileSizeLimit = std::nullopt,
                              const std::vector<std::string>& environment = {}) {
-  std::vector<std::string> words = {PERCH_PROGRAM};
+  std::vector<std::string> words = programWords();
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv = pointersTo(words);
   std::vector<std::string> variables = environmentWith(environment);

@@ -6,6 +6,8 @@
 # build the leak checker runs at its exit, taking leak-suppressions.txt for the
 # system libraries' own leaks. A few seconds; under a minute in any build.
 #   check_window_run.sh PROGRAM
+# In a cross build the program is started through the emulator whose words
+# PERCH_EMULATOR holds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -18,9 +20,10 @@ fail() {
 
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export PERCH_PROGRAM=$1 PERCH_WORK=$work
+export PERCH_PROGRAM=$1 PERCH_WORK=$work PERCH_EMULATOR=${PERCH_EMULATOR:-}
 xvfb-run -a bash -c '
-  "$PERCH_PROGRAM" --verbose --data "$PERCH_WORK/data" >"$PERCH_WORK/out" 2>"$PERCH_WORK/err" &
+  read -ra emulator <<<"$PERCH_EMULATOR"
+  "${emulator[@]}" "$PERCH_PROGRAM" --verbose --data "$PERCH_WORK/data" >"$PERCH_WORK/out" 2>"$PERCH_WORK/err" &
   program=$!
   # Tenths of a second: a minute for the first frame, then a minute to end.
   for ((tenth = 0; tenth < 600; tenth++)); do

@@ -4,8 +4,12 @@ name or its parameter is shown as raw object bytes ("12-byte object <...>"),
 which is what a parameterised test without a name generator or PrintTo gets.
 
     check_test_names.py PROGRAM...
+
+In a cross build the programs are started through the emulator whose words
+(separated by spaces) PERCH_EMULATOR holds.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -14,7 +18,8 @@ RAW_BYTES = re.compile(r"\d+-byte object <")
 
 
 def unreadable(program):
-    listing = subprocess.run([program, "--gtest_list_tests"], capture_output=True, text=True, check=True).stdout
+    emulator = os.environ.get("PERCH_EMULATOR", "").split()
+    listing = subprocess.run(emulator + [program, "--gtest_list_tests"], capture_output=True, text=True, check=True).stdout
     suite, bad = "", []
     for line in listing.splitlines():
         if not line.startswith(" "):

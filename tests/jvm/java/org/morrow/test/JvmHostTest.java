@@ -312,14 +312,23 @@ public final class JvmHostTest {
     frames(60);
   }
 
+  // The words that start a program of the library's architecture: in a cross
+  // build the emulator's (the property perch.emulator), else none.
+  private static List<String> emulatorWords() {
+    String words = System.getProperty("perch.emulator", "").trim();
+    return words.isEmpty() ? List.of() : Arrays.asList(words.split("\\s+"));
+  }
+
   private String roundOfAFreshProcess() {
     try {
       Path out = Files.createTempFile("perch-jvm-resumed-", ".txt");
-      ProcessBuilder builder = new ProcessBuilder(
+      List<String> command = new ArrayList<>(emulatorWords());
+      command.addAll(List.of(
           Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xcheck:jni",
           "-Djava.library.path=" + System.getProperty("java.library.path"),
           "-cp", System.getProperty("java.class.path"), JvmHostTest.class.getName(),
-          resources, RESUMED, data.toString());
+          resources, RESUMED, data.toString()));
+      ProcessBuilder builder = new ProcessBuilder(command);
       builder.redirectErrorStream(true).redirectOutput(out.toFile());
       final int status = builder.start().waitFor();
       List<String> lines = Files.readAllLines(out);
