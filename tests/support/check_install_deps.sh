@@ -3,7 +3,8 @@
 # record what they are asked: a package counts as installed only for the
 # machine's own architecture (or the one its name gives), also when a second
 # architecture lists it twice; the architecture of a package named with one is
-# added; and nothing is installed when apt would remove a package.
+# added; and nothing is installed when apt would remove a package for another
+# architecture's library.
 #   check_install_deps.sh TOOLS_DIR
 set -euo pipefail
 tools=$1
@@ -84,6 +85,9 @@ run_case listed-twice "arm64=libplist-dev,libsdl2-dev" "" "!apt-get" 0
 run_case arm64-only "arm64-only=libplist-dev" "" "apt-get.update apt-get.install.-y.*libplist-dev" 0
 run_case named-architecture "arm64=libsdl2-dev" "libsdl2-dev:arm64 libplist-dev:arm64" \
   "dpkg.--add-architecture.arm64 apt-get.install.-y.-q.--no-install-recommends.libplist-dev:arm64$" 0
-run_case removal-refused "missing=cmake plan=Remv_libjack0_[1:0.126.0-2]" "" \
+run_case removal-refused "plan=Remv_libjack0_[1:0.126.0-2]" "libsdl2-mixer-dev:arm64" \
   "apt-get.install.-s !apt-get.install.-y" 1
+# The machine's own packages install as they always did, unchecked.
+run_case native-unchecked "missing=cmake plan=Remv_libjack0_[1:0.126.0-2]" "" \
+  "!apt-get.install.-s apt-get.install.-y.*cmake" 0
 echo "check_install_deps: installed packages read per architecture, removals refused"
