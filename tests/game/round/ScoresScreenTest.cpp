@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,10 @@ struct OpenCase {
   const char* name;
   bool byKey;
 };
+
+void PrintTo(const OpenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ScoresScreenOpenTest : public ScoresScreenTest,
                              public ::testing::WithParamInterface<OpenCase> {};
