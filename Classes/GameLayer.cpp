@@ -34,6 +34,7 @@
 #include "OmniColorModeDecorator.h"
 #include "ParticleSystemCache.h"
 #include "PauseLayer.h"
+#include "PlayTotals.h"
 #include "RoundedRectangle.h"
 #include "Score.h"
 #include "SlidingPath.h"
@@ -70,6 +71,17 @@ constexpr float kTipWrapLatin = 7;
 // The items that hold the clock and every touch for their whole run.
 bool isStringItem(const GOItem* item) {
   return dynamic_cast<const GOItemCutTail*>(item) || dynamic_cast<const GOItemOmniEgg*>(item);
+}
+
+// The cells of each path that a move clears.
+std::vector<int> groupSizes(const roost::Array* paths) {
+  std::vector<int> sizes;
+  const size_t count = paths ? paths->count() : 0;
+  for (size_t i = 0; i < count; ++i) {
+    const auto* path = roost::objectAt<roost::Array>(paths, i);
+    sizes.push_back(path ? static_cast<int>(path->count()) : 0);
+  }
+  return sizes;
 }
 
 }  // namespace
@@ -453,7 +465,9 @@ void GameLayer::touchEnded(roost::Touch* touch) {
 
 void GameLayer::layPath() {
   if (!slidingPath_->valid()) return;
-  scorer_->score(eliminationMode_->eliminationPaths());
+  const roost::Array* paths = eliminationMode_->eliminationPaths();
+  if (!globals::tutorial()) globals::playTotals()->addGroups(groupSizes(paths));
+  scorer_->score(paths);
 }
 
 void GameLayer::touchCancelled(roost::Touch* touch) {

@@ -6,6 +6,7 @@
 #include "GameState.h"
 #include "Globals.h"
 #include "MenuScene.h"
+#include "PlayTotals.h"
 #include "Score.h"
 #include "TutorialScene.h"
 #include "engine/base/Assert.h"
@@ -96,6 +97,7 @@ void GameManager::restartScene() {
 }
 
 void GameManager::roundOverWithScore(float score) {
+  if (!globals::tutorial()) globals::playTotals()->addRound(score > 0 ? MONEY_FOR_SCORE(score) : 0);
   if (score > 0) {
     CountedRound::count(score);
     return;

@@ -8,6 +8,7 @@
 #include "GameSetting.h"
 #include "GameState.h"
 #include "Inventory.h"
+#include "PlayTotals.h"
 #include "PriceCatalog.h"
 #include "ScoreHistory.h"
 #include "engine/base/Log.h"
@@ -28,6 +29,7 @@ struct Instances {
   ModeInstance<GameState> gameState;
   ModeInstance<ScoreHistory> scoreHistory;
   Inventory* inventory = nullptr;
+  PlayTotals* playTotals = nullptr;
   FakeInventory* fakeInventory = nullptr;
   PriceCatalog* priceCatalog = nullptr;
   AudioManager* audioManager = nullptr;
@@ -95,6 +97,12 @@ ScoreHistory* scoreHistory() {
   return instanceForCurrentMode(instances().scoreHistory, "score-history");
 }
 
+PlayTotals* playTotals() {
+  PlayTotals*& totals = instances().playTotals;
+  if (!totals) roost::assignRetained(totals, PlayTotals::create(PlayTotals::kFileName));
+  return totals;
+}
+
 Inventory* inventory() {
   if (instances().tutorial) return fakeInventory();
   return realInventory();
@@ -143,6 +151,7 @@ void resetForTests() {
   releaseInstance(shared.gameState.object);
   releaseInstance(shared.scoreHistory.object);
   releaseInstance(shared.inventory);
+  releaseInstance(shared.playTotals);
   releaseInstance(shared.fakeInventory);
   releaseInstance(shared.priceCatalog);
   releaseInstance(shared.audioManager);

@@ -12,6 +12,7 @@ class PriceCatalog;
 class GameState;
 class FakeInventory;
 class Inventory;
+class PlayTotals;
 class ScoreHistory;
 
 // The single instances that the whole game shares. Each is made on first use
@@ -38,6 +39,9 @@ GameMode currentGameMode();
 // answered from then on.
 GameState* gameState();
 ScoreHistory* scoreHistory();
+
+// The totals of all rounds played, in the file "play-totals".
+PlayTotals* playTotals();
 
 // The real inventory (file "inventory"), or the fake one while the tutorial flag
 // is set. The two are separate instances, each made on first use.

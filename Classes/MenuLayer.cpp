@@ -5,6 +5,7 @@
 #include "GOButtonWithLabel.h"
 #include "GOCredits.h"
 #include "GOQuit.h"
+#include "GOScores.h"
 #include "GOSetting.h"
 #include "GameManager.h"
 #include "GameSetting.h"
@@ -171,10 +172,12 @@ bool MenuLayer::addSmallButtons() {
       GOButton::create("menu-button-setting.png", pressThen(&MenuLayer::openSettings));
   tutorialButton_ =
       GOButton::create("menu-button-tutorial.png", pressThen(&MenuLayer::openTutorial));
-  if (!settingsButton_ || !tutorialButton_) return false;
+  scoresButton_ = GOButton::create("menu-button-scores.png", pressThen(&MenuLayer::openScores));
+  if (!settingsButton_ || !tutorialButton_ || !scoresButton_) return false;
+  scoresButton_->setPosition(575, 52);
   settingsButton_->setPosition(658, 52);
   tutorialButton_->setPosition(741, 52);
-  buttonsMenu_ = roost::Menu::create({settingsButton_, tutorialButton_});
+  buttonsMenu_ = roost::Menu::create({scoresButton_, settingsButton_, tutorialButton_});
   addChild(buttonsMenu_);
   buttonsMenu_->setPosition(0, 0);
   return true;
@@ -197,12 +200,25 @@ void MenuLayer::enableTouch(bool on) {
 
 void MenuLayer::updateModeButtonUI(GOButtonWithLabel* button) {
   // The mode the round will play in: a stored value outside the three is classic.
-  button->setLabelString(util::localizedStringForKey(kModeKeys[globals::currentGameMode()]));
+  button->setLabelString(util::localizedStringForKey(modeTextKey(globals::currentGameMode())));
   button->setIsTouchEnabled(true);
+}
+
+const char* MenuLayer::modeTextKey(GameMode mode) {
+  return kModeKeys[mode];
 }
 
 void MenuLayer::updateResumeButtonUI(GOButtonWithLabel* button) {
   button->setIsTouchEnabled(globals::gameState()->loadable());
+}
+
+void MenuLayer::keyPressed(const roost::KeyEvent& key) {
+  // As a tap on the button would: nothing while the menu takes no input.
+  if (key.isCharacter('s') && roost::MenuFocus::isPressable(scoresButton_)) {
+    scoresButton_->activate();
+    return;
+  }
+  menuFocus_.handleKey(key);
 }
 
 void MenuLayer::keyBackClicked() {
@@ -251,6 +267,15 @@ void MenuLayer::openCredits() {
   } else {
     resume();
   }
+}
+
+void MenuLayer::openScores() {
+  if (GOScores* scores = GOScores::create()) {
+    scores->setDelegate(this);
+  } else {
+    resume();
+  }
+  scoresButton_->setIsTouchEnabled(true);
 }
 
 void MenuLayer::openStore() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GOButton.h"
+#include "GameMode.h"
 #include "Pausable.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/MenuFocus.h"
@@ -17,8 +18,8 @@ class Menu;
 // a nest of eggs that opens the credits, a column of wide buttons (the game
 // mode, which cycles through the three modes; play; resume, usable only while
 // the current mode has a saved round; and, on a reviewed channel, the host's
-// offers wall), and two small buttons for the settings and the tutorial. The
-// back key asks whether to quit.
+// offers wall), and small buttons for the best scores, the settings and the
+// tutorial. The back key asks whether to quit; S opens the best scores.
 //
 // Every button switches the menu's input off and acts after its pulse. The
 // dialogs (and the store) pause the menu while they show and resume it when
@@ -42,13 +43,15 @@ class MenuLayer : public roost::Layer, public Pausable {
   void keyBackClicked() override;
   // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
   // Space press the one in focus.
-  void keyPressed(const roost::KeyEvent& key) override { menuFocus_.handleKey(key); }
+  void keyPressed(const roost::KeyEvent& key) override;
   const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
 
   // Both menus, the eggs, the store button and the back key together.
   void enableTouch(bool on);
   // The label names the current mode; the button takes touches again.
   void updateModeButtonUI(GOButtonWithLabel* button);
+  // The text key of the mode's name.
+  static const char* modeTextKey(GameMode mode);
   // Usable exactly while the current mode has a saved round.
   void updateResumeButtonUI(GOButtonWithLabel* button);
 
@@ -60,6 +63,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   GOButtonWithLabel* getEarnButton() const { return earnButton_; }
   GOButton* getSettingsButton() const { return settingsButton_; }
   GOButton* getTutorialButton() const { return tutorialButton_; }
+  GOButton* getScoresButton() const { return scoresButton_; }
   GOButton* getEggsButton() const { return eggsButton_; }
   GOButton* getStoreButton() const { return storeButton_; }
 
@@ -86,6 +90,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   void openTutorial();
   void openCredits();
   void openStore();
+  void openScores();
 
   roost::Menu* mainMenu_ = nullptr;  // children, kept by the tree
   GOButtonWithLabel* resumeButton_ = nullptr;
@@ -97,5 +102,6 @@ class MenuLayer : public roost::Layer, public Pausable {
   GOButtonWithLabel* earnButton_ = nullptr;
   GOButton* settingsButton_ = nullptr;
   GOButton* tutorialButton_ = nullptr;
+  GOButton* scoresButton_ = nullptr;
   roost::MenuFocus menuFocus_{this};
 };

@@ -344,6 +344,7 @@ const char* usageText() {
          "  Backspace               take the path's last bird off\n"
          "  1, 2, 3                 use the items of the item bar, top to bottom\n"
          "  P                       pause the round\n"
+         "  S                       on the menu: open the best scores\n"
          "  Tab, Shift+Tab, arrows  on menus and panels: move the focus over the buttons\n"
          "  Enter, Space            press the button in focus\n"
          "  Escape                  back: pause, close a panel, or ask whether to quit\n"

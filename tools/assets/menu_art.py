@@ -122,6 +122,16 @@ def slider_thumb():
     return c.finish()
 
 
+def icon_trophy(c, cx, cy, r):
+    """A cup on a stand: the best scores."""
+    c.arc_line(cx - r * 0.34, cy - r * 0.2, r * 0.16, 90, 270, P.INK, r * 0.09)
+    c.arc_line(cx + r * 0.34, cy - r * 0.2, r * 0.16, -90, 90, P.INK, r * 0.09)
+    cup = [(cx - r * 0.36, cy - r * 0.45), (cx + r * 0.36, cy - r * 0.45), (cx + r * 0.2, cy + r * 0.08), (cx - r * 0.2, cy + r * 0.08)]
+    c.poly(cup, P.GOLD, P.INK, r * 0.07)
+    c.rrect(cx - r * 0.07, cy + r * 0.06, cx + r * 0.07, cy + r * 0.3, r * 0.03, P.GOLD, P.INK, r * 0.06)
+    c.rrect(cx - r * 0.28, cy + r * 0.28, cx + r * 0.28, cy + r * 0.42, r * 0.05, P.WOOD_LIGHT, P.INK, r * 0.06)
+
+
 def frames():
     f = {
         "menu-title.png": menu_title(),
@@ -134,6 +144,7 @@ def frames():
     f["eggs.png"] = eggs()
     f["menu-button.png"] = menu_button()
     f["menu-button-setting.png"] = art.round_button(64, icon=art.icon_gear)
+    f["menu-button-scores.png"] = art.round_button(64, icon=icon_trophy)
     f["menu-button-tutorial.png"] = art.round_button(64, icon=lambda c, x, y, r: art.icon_question(c, x, y, r, label_font()))
     f["slider-bar.png"] = slider_bar()
     f["slider-thumb.png"] = slider_thumb()

@@ -63,6 +63,7 @@ SHEETS = {
         "menu-button-tutorial.png",
         "slider-bar.png",
         "slider-thumb.png",
+        "menu-button-scores.png",
     ],
 }
 

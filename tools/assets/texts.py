@@ -38,6 +38,12 @@ STRINGS = {
         "NotEnoughCoins": "Not enough coins!",
         "OffersTip": "Earn free coins here!",
         "Buy": "Buy",
+        "BestScores": "Best Scores",
+        "NoScoresYet": "No scores in this mode yet.",
+        "TotalRounds": "Rounds",
+        "TotalGroups": "Groups",
+        "TotalBiggestGroup": "Biggest",
+        "TotalCoins": "Coins",
     },
     "zh": {
         "PlayGame": "开始游戏",
@@ -67,6 +73,12 @@ STRINGS = {
         "NotEnoughCoins": "金币不够啦！",
         "OffersTip": "点这里免费赚金币！",
         "Buy": "购买",
+        "BestScores": "最高分榜",
+        "NoScoresYet": "这个模式还没有成绩。",
+        "TotalRounds": "局数",
+        "TotalGroups": "消除组数",
+        "TotalBiggestGroup": "最大组",
+        "TotalCoins": "金币",
     },
 }
 

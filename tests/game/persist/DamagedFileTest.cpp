@@ -17,6 +17,7 @@
 #include "GameState.h"
 #include "Inventory.h"
 #include "PersistTestSupport.h"
+#include "PlayTotals.h"
 #include "ScoreHistory.h"
 #include "UserDefault.h"
 #include "support/CaseName.h"
@@ -32,7 +33,7 @@ using persist_test::plainRound;
 using persist_test::raw;
 using persist_test::writePlainRecord;
 
-enum class Kind { kGameState, kSettings, kGameSetting, kScoreHistory, kInventory };
+enum class Kind { kGameState, kSettings, kGameSetting, kScoreHistory, kInventory, kPlayTotals };
 
 // What stands at the save file's path.
 enum class Stand { kFile, kFifo, kFolder };
@@ -118,6 +119,14 @@ const std::string kFifteen = bytes("41 70 00 00");
 const std::string kOnlyOmniEggs =
     bytes("92 CA 41 70 00 00 81") + raw("omni-egg") + bytes("92") + raw("omni-egg") + bytes("03");
 
+// [rounds, groups, biggest group, coins], each given as its bytes.
+std::string plainTotals(const std::string& rounds, const std::string& groups,
+                        const std::string& biggest, const std::string& coins) {
+  return bytes("94") + rounds + groups + biggest + bytes("CA") + coins;
+}
+const std::string kTwoCoins = bytes("40 00 00 00");
+const std::string kNoCoins = bytes("00 00 00 00");
+
 void PrintTo(const Damage& damage, std::ostream* out) {
   *out << damage.name;
 }
@@ -128,6 +137,8 @@ const std::string kSettings = bytes("93 81") + raw("Tutored") + bytes("01 80 80"
 const std::string kScores = bytes("92 32 91 92 CD 01 2C 91 CE 65 53 F1 00");
 const std::string kInventory =
     bytes("92 CA 41 70 00 00 81") + raw("cut-tail") + bytes("92") + raw("cut-tail") + bytes("05");
+
+const std::string kTotals = plainTotals(bytes("07"), bytes("1E"), bytes("09"), kTwoCoins);
 
 std::string cut(const std::string& record, size_t dropped) {
   return record.substr(0, record.size() - dropped);
@@ -354,12 +365,37 @@ std::vector<Damage> allDamage() {
                   bytes("92 CA 41 70 00 00 82") + raw("omni-egg") + bytes("92") + raw("omni-egg") +
                       bytes("03") + raw("\xFF\xFEx") + bytes("92") + raw("\xFF\xFEx") + bytes("05"),
                   "the name of an item is not UTF-8", kOnlyOmniEggs),
+      // Totals of all rounds.
+      {"totals_truncated", Kind::kPlayTotals, cut(kTotals, 2)},
+      {"totals_roundsIsAString", Kind::kPlayTotals,
+       bytes("94") + raw("seven") + bytes("1E 09 CA") + kTwoCoins},
+      {"totals_coinsIsAString", Kind::kPlayTotals, bytes("94 07 1E 09") + raw("two")},
+      // A count out of its range starts again from 0, the rest kept.
+      fieldDamage("totals_roundsOfMinus1", Kind::kPlayTotals,
+                  plainTotals(bytes("FF"), bytes("1E"), bytes("09"), kTwoCoins),
+                  "the rounds played: -1 is not from 0 to 1000000000",
+                  plainTotals(bytes("00"), bytes("1E"), bytes("09"), kTwoCoins)),
+      fieldDamage("totals_groupsJustBeyondTheMost", Kind::kPlayTotals,
+                  plainTotals(bytes("07"), bytes("CE 3B 9A CA 01"), bytes("09"), kTwoCoins),
+                  "the groups cleared: 1000000001 is not from 0 to 1000000000",
+                  plainTotals(bytes("07"), bytes("00"), bytes("09"), kTwoCoins)),
+      fieldDamage("totals_groupOf50Cells", Kind::kPlayTotals,
+                  plainTotals(bytes("07"), bytes("1E"), bytes("32"), kTwoCoins),
+                  "the biggest group: 50 is not from 0 to 49",
+                  plainTotals(bytes("07"), bytes("1E"), bytes("00"), kTwoCoins)),
+      fieldDamage("totals_coinsOfMinus2", Kind::kPlayTotals,
+                  plainTotals(bytes("07"), bytes("1E"), bytes("09"), bytes("C0 00 00 00")),
+                  "the coins earned: -2 is not from 0 to 16777216",
+                  plainTotals(bytes("07"), bytes("1E"), bytes("09"), kNoCoins)),
+      fieldDamage("totals_coinsNotANumber", Kind::kPlayTotals,
+                  plainTotals(bytes("07"), bytes("1E"), bytes("09"), bytes("7F C0 00 00")),
+                  "the coins earned: nan is not from 0 to 16777216",
+                  plainTotals(bytes("07"), bytes("1E"), bytes("09"), kNoCoins)),
   };
-  const std::vector<std::pair<Kind, const char*>> kinds = {{Kind::kGameState, "round"},
-                                                           {Kind::kSettings, "settings"},
-                                                           {Kind::kGameSetting, "setting"},
-                                                           {Kind::kScoreHistory, "scores"},
-                                                           {Kind::kInventory, "inventory"}};
+  const std::vector<std::pair<Kind, const char*>> kinds = {
+      {Kind::kGameState, "round"},     {Kind::kSettings, "settings"},
+      {Kind::kGameSetting, "setting"}, {Kind::kScoreHistory, "scores"},
+      {Kind::kInventory, "inventory"}, {Kind::kPlayTotals, "totals"}};
   for (const auto& [kind, prefix] : kinds) {
     for (Damage& damage : commonDamage(kind, prefix)) table.push_back(damage);
   }
@@ -384,6 +420,8 @@ class DamagedFileTest : public persist_test::PersistTest,
         return ScoreHistory::create(kFile);
       case Kind::kInventory:
         return Inventory::create(kFile);
+      case Kind::kPlayTotals:
+        return PlayTotals::create(kFile);
     }
     return nullptr;
   }
@@ -405,6 +443,12 @@ class DamagedFileTest : public persist_test::PersistTest,
     } else if (auto* items = dynamic_cast<Inventory*>(loaded)) {
       EXPECT_EQ(items->getMoney(), 0.0f);
       EXPECT_TRUE(items->getItems().empty());
+    } else if (auto* totals = dynamic_cast<PlayTotals*>(loaded)) {
+      const PlayTotals::Record& record = totals->getRecord();
+      EXPECT_EQ(record.rounds, 0);
+      EXPECT_EQ(record.groups, 0);
+      EXPECT_EQ(record.biggestGroup, 0);
+      EXPECT_EQ(record.coins, 0.0f);
     } else {
       ADD_FAILURE() << "no storage of a known kind";
     }
@@ -552,6 +596,9 @@ TEST_P(EndOfRangeTest, LoadsAndIsWrittenBackUnchanged) {
     case Kind::kInventory:
       loaded = Inventory::create("intact");
       break;
+    case Kind::kPlayTotals:
+      loaded = PlayTotals::create("intact");
+      break;
     default:
       FAIL() << "no case of this kind";
   }
@@ -578,7 +625,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EndOfRange{"LeastInventory", Kind::kInventory,
                                  plainInventory(bytes("00 00 00 00"), bytes("00"))},
                       EndOfRange{"MostInventory", Kind::kInventory,
-                                 plainInventory(bytes("4B 80 00 00"), bytes("CE 00 01 86 9F"))}),
+                                 plainInventory(bytes("4B 80 00 00"), bytes("CE 00 01 86 9F"))},
+                      EndOfRange{"LeastTotals", Kind::kPlayTotals,
+                                 plainTotals(bytes("00"), bytes("00"), bytes("00"), kNoCoins)},
+                      EndOfRange{"MostTotals", Kind::kPlayTotals,
+                                 plainTotals(bytes("CE 3B 9A CA 00"), bytes("CE 3B 9A CA 00"),
+                                             bytes("31"), bytes("4B 80 00 00"))}),
     roost::testing::CaseName());
 
 TEST_F(IntactFileTest, RecordsBehindTheTruncationCasesLoad) {
@@ -590,6 +642,8 @@ TEST_F(IntactFileTest, RecordsBehindTheTruncationCasesLoad) {
   EXPECT_EQ(ScoreHistory::create("scores")->getBestScore(), 300);
   writePlainRecord(file("inventory"), kInventory);
   EXPECT_EQ(Inventory::create("inventory")->amountForItem("cut-tail"), 5);
+  writePlainRecord(file("totals"), kTotals);
+  EXPECT_EQ(PlayTotals::create("totals")->getRecord().biggestGroup, 9);
   EXPECT_FALSE(reports.logged("load failed"));
   EXPECT_TRUE(reports.warnings().empty());
 }
