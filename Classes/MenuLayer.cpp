@@ -209,6 +209,14 @@ void MenuLayer::keyBackClicked() {
   if (GOQuit* quit = GOQuit::create()) quit->setDelegate(this);
 }
 
+void MenuLayer::keyPressed(const roost::KeyEvent& key) {
+  if (key.code == roost::KeyCode::Help) {
+    if (roost::MenuFocus::isPressable(tutorialButton_)) tutorialButton_->activate();
+    return;
+  }
+  menuFocus_.handleKey(key);
+}
+
 void MenuLayer::nextMode() {
   // The mode after the one shown, so a damaged stored value goes on from classic.
   const int next = (globals::currentGameMode() + 1) % kGameModeCount;

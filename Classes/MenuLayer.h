@@ -42,7 +42,8 @@ class MenuLayer : public roost::Layer, public Pausable {
   void keyBackClicked() override;
   // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
   // Space press the one in focus.
-  void keyPressed(const roost::KeyEvent& key) override { menuFocus_.handleKey(key); }
+  // F1 (help) opens the tutorial, as the tutorial button does.
+  void keyPressed(const roost::KeyEvent& key) override;
   const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
 
   // Both menus, the eggs, the store button and the back key together.
