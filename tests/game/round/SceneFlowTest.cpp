@@ -456,6 +456,17 @@ TEST_F(SettingsTest, DraggingASliderStoresAndAppliesTheVolumeWhileItMoves) {
   EXPECT_FLOAT_EQ(globals::gameSetting()->getMusicVolumn(), 0) << "stored";
 }
 
+// The bar's rounded end lies a few points inside the track: a press at it or
+// just past it is the player's way to silence the music.
+TEST_F(SettingsTest, APressJustPastTheLeftEndSilencesTheMusic) {
+  roost::ControlSlider* music = dialog->getMusicSlider();
+  tapAt(onTrack(music, -0.03f));
+  EXPECT_FLOAT_EQ(globals::gameSetting()->getMusicVolumn(), 0);
+  EXPECT_EQ(dialog->getMusicVolumnLabel()->getString(), "0%");
+  tapAt(onTrack(music, 1.03f));
+  EXPECT_EQ(dialog->getMusicVolumnLabel()->getString(), "100%");
+}
+
 TEST_F(SettingsTest, OkClosesAfterItsPulseAndTheSettingsButtonWorksAgain) {
   tap(dialog->getOkButton());
   tap(dialog->getOkButton());
