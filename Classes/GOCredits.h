@@ -4,6 +4,11 @@
 #include "PausableDelegate.h"
 #include "engine/node/Node.h"
 
+namespace roost {
+class Label;
+}
+class RoundedRectangle;
+
 // The author's banner that the menu's eggs open: it slides in from the left,
 // stays for half a second, fades out and closes by itself, 0.9 s in all. It
 // takes no input; its delegate (the menu) is paused meanwhile.
@@ -19,6 +24,15 @@ class GOCredits : public roost::Node, public GroupOpacity {
 
   static GOCredits* create();
 
+  // The panel in `color`, the text in whichever of white and a dark brown
+  // stands out more from it (as drawn over the menu, at least 4 : 1 on every
+  // plain bird colour; white alone gave 2.3 : 1 on green).
+  void setPanelColor(roost::Color3B color);
+  // The text's colour on a panel of `color`.
+  static roost::Color3B textColorOn(roost::Color3B color);
+  RoundedRectangle* getPanel() const { return panel_; }
+  roost::Label* getLabel() const { return label_; }
+
   virtual roost::Node* getDelegate() const { return delegate_.node(); }
   // A node that is not Pausable is reported and kept. Pauses it and shows the banner.
   void setDelegate(roost::Node* delegate);
@@ -33,4 +47,6 @@ class GOCredits : public roost::Node, public GroupOpacity {
 
  private:
   PausableDelegate delegate_;
+  RoundedRectangle* panel_ = nullptr;  // a child
+  roost::Label* label_ = nullptr;      // a child
 };

@@ -28,6 +28,9 @@ namespace {
 constexpr float kWheelTurn = 15;
 constexpr float kPulse = 1;
 constexpr float kPulseScale = 0.97f;
+// The nest swells by more than the birds breathe, so that it looks like
+// something to tap.
+constexpr float kNestPulseScale = 1.1f;
 constexpr float kEntrance = 1;
 
 struct WheelBird {
@@ -43,8 +46,8 @@ constexpr WheelBird kWheelBirds[] = {
 
 constexpr const char* kModeKeys[] = {"ClassicMode", "InsaneMode", "LeisureMode"};
 
-roost::Action* pulseForEver() {
-  return util::pulse(kPulse, kPulseScale, 1.0f, -1);
+roost::Action* pulseForEver(float scale = kPulseScale) {
+  return util::pulse(kPulse, scale, 1.0f, -1);
 }
 
 // A menu at the origin of `parent` holding the one button.
@@ -130,7 +133,7 @@ bool MenuLayer::addEggs() {
   eggsButton_->setPosition(-24, -54);
   eggsButton_->setVisible(false);
   eggsButton_->runAction(util::fadeIn(eggsButton_, kEntrance));
-  eggsButton_->runAction(pulseForEver());
+  eggsButton_->runAction(pulseForEver(kNestPulseScale));
   return true;
 }
 
@@ -223,6 +226,14 @@ void MenuLayer::keyPressed(const roost::KeyEvent& key) {
 
 void MenuLayer::keyBackClicked() {
   if (GOQuit* quit = GOQuit::create()) quit->setDelegate(this);
+}
+
+void MenuLayer::keyPressed(const roost::KeyEvent& key) {
+  if (key.code == roost::KeyCode::Help) {
+    if (roost::MenuFocus::isPressable(tutorialButton_)) tutorialButton_->activate();
+    return;
+  }
+  menuFocus_.handleKey(key);
 }
 
 void MenuLayer::nextMode() {

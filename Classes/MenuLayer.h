@@ -43,6 +43,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   void keyBackClicked() override;
   // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
   // Space press the one in focus.
+  // F1 (help) opens the tutorial, as the tutorial button does.
   void keyPressed(const roost::KeyEvent& key) override;
   const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
 

@@ -320,7 +320,7 @@ const char* usageText() {
          "  --tap F:X,Y             with --frames: a tap at design point X,Y before frame F\n"
          "  --back F                with --frames: the back key before frame F\n"
          "  --key F:K[,K...]        with --frames: keys before frame F, in turn (left, right,\n"
-         "                          up, down, tab, shift+tab, enter, space, backspace, or\n"
+         "                          up, down, tab, shift+tab, enter, space, backspace, f1, or\n"
          "                          a character such as p or 1)\n"
          "  --close F               with --frames: the window closes before frame F\n"
          "  --stats                 show (window; F3 switches) or print (--frames) draw calls\n"
@@ -347,6 +347,7 @@ const char* usageText() {
          "  S                       on the menu: open the best scores\n"
          "  Tab, Shift+Tab, arrows  on menus and panels: move the focus over the buttons\n"
          "  Enter, Space            press the button in focus\n"
+         "  F1                      on the main menu: open the tutorial (the game's help)\n"
          "  Escape                  back: pause, close a panel, or ask whether to quit\n"
          "  F3                      show or hide the frame figures\n";
 }

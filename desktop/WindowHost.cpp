@@ -37,6 +37,8 @@ namespace {
 
 constexpr int kStartWidth = 800;
 constexpr int kStartHeight = 480;
+constexpr int kSmallestTextDesignPixels = 18;
+constexpr int kLeastLegiblePixels = 12;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestSleepMs = 250;
 constexpr const char* kTitle = "Perch";
@@ -117,8 +119,13 @@ bool openWindow(SdlWindow* sdl, const std::function<void()>& whileItOpens) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   WindowSize size{kStartWidth, kStartHeight};
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = windowSizeForDisplay(usable.w, usable.h);
-  roost::log("window: %d x %d", size.width, size.height);
+  WindowSize least = minimumWindowSize(kStartWidth, kStartHeight);
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    size = windowSizeForDisplay(usable.w, usable.h);
+    least = minimumWindowSize(usable.w, usable.h);
+  }
+  roost::log("window: %d x %d, at least %d x %d", size.width, size.height, least.width,
+             least.height);
   sdl->window = SDL_CreateWindow(
       kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -126,6 +133,7 @@ bool openWindow(SdlWindow* sdl, const std::function<void()>& whileItOpens) {
     std::fprintf(stderr, "perch: no window: %s\n", SDL_GetError());
     return false;
   }
+  SDL_SetWindowMinimumSize(sdl->window, least.width, least.height);
   sdl->context = SDL_GL_CreateContext(sdl->window);
   if (!sdl->context) {
     std::fprintf(stderr, "perch: no OpenGL ES 2.0 context: %s\n", SDL_GetError());
@@ -169,6 +177,17 @@ WindowSize windowSizeForDisplay(int usableWidth, int usableHeight) {
           std::max(1, static_cast<int>(kStartHeight * scale))};
 }
 
+WindowSize minimumWindowSize(int usableWidth, int usableHeight) {
+  // Rounded up, so that the scale reaches the legible size.
+  const auto scaled = [](int length) {
+    return (length * kLeastLegiblePixels + kSmallestTextDesignPixels - 1) /
+           kSmallestTextDesignPixels;
+  };
+  const WindowSize legible{scaled(kStartWidth), scaled(kStartHeight)};
+  const WindowSize first = windowSizeForDisplay(usableWidth, usableHeight);
+  return {std::min(legible.width, first.width), std::min(legible.height, first.height)};
+}
+
 std::optional<roost::KeyEvent> keyEventForSdlKey(int32_t keycode, uint16_t modifiers) {
   using roost::KeyCode;
   using roost::KeyEvent;
@@ -192,6 +211,8 @@ std::optional<roost::KeyEvent> keyEventForSdlKey(int32_t keycode, uint16_t modif
       return KeyEvent::of(KeyCode::Space);
     case SDLK_BACKSPACE:
       return KeyEvent::of(KeyCode::Backspace);
+    case SDLK_F1:
+      return KeyEvent::of(KeyCode::Help);
     case SDLK_KP_0:
       return KeyEvent::typed('0');
     default:

@@ -29,9 +29,14 @@ struct WindowSize {
 // The window's first size: 800 × 480, scaled down uniformly to fit a display
 // whose usable area is smaller (never below 1 × 1).
 WindowSize windowSizeForDisplay(int usableWidth, int usableHeight);
+// The least size the window may be resized to: the design scaled so that the
+// smallest text the game draws (18 design pixels) is still 12 pixels high,
+// the least at which a Chinese character stays legible; on a display smaller
+// than that, the first window's own size.
+WindowSize minimumWindowSize(int usableWidth, int usableHeight);
 
 // The engine's key for an SDL key code with its modifiers: arrows, Tab (with
-// Shift), Enter (the keypad's too), Space, Backspace, and printable characters
+// Shift), Enter (the keypad's too), Space, Backspace, F1 (help), and printable characters
 // (the keypad's digits as digits); nothing for other keys or with Ctrl, Alt or
 // the system key held.
 std::optional<roost::KeyEvent> keyEventForSdlKey(int32_t keycode, uint16_t modifiers);

@@ -12,6 +12,7 @@ constexpr std::pair<KeyCode, const char*> kNames[] = {
     {KeyCode::Up, "up"},       {KeyCode::Down, "down"},
     {KeyCode::Tab, "tab"},     {KeyCode::Enter, "enter"},
     {KeyCode::Space, "space"}, {KeyCode::Backspace, "backspace"},
+    {KeyCode::Help, "f1"},
 };
 
 constexpr const char* kShift = "shift+";

@@ -9,7 +9,8 @@ namespace roost {
 // by name, every other key by the character it types. The platform's edge
 // (the desktop window, the headless host) makes these from its own key codes;
 // the back and menu keys stay keys of their own (KeypadDelegate).
-enum class KeyCode { Left, Right, Up, Down, Tab, Enter, Space, Backspace, Character };
+// Help is the desktop's F1.
+enum class KeyCode { Left, Right, Up, Down, Tab, Enter, Space, Backspace, Help, Character };
 
 struct KeyEvent {
   KeyCode code = KeyCode::Character;
@@ -26,7 +27,7 @@ struct KeyEvent {
 };
 
 // The key a name stands for: "left", "right", "up", "down", "tab",
-// "shift+tab", "enter", "space", "backspace", or a single printable character
+// "shift+tab", "enter", "space", "backspace", "f1" (help), or a single printable character
 // ("p", "1"; letters in either case). Nothing for any other name.
 std::optional<KeyEvent> keyEventNamed(const std::string& name);
 // The name keyEventNamed reads back.

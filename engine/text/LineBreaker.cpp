@@ -27,15 +27,25 @@ bool isOneOf(uint32_t c, const uint32_t (&set)[N]) {
   return std::find(std::begin(set), std::end(set), c) != std::end(set);
 }
 
-// Punctuation that must not start a line: ASCII and full-width closing marks.
-constexpr uint32_t kClosing[] = {',',    '.',    ';',    ':',    '!',    '?',    ')',
-                                 ']',    0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F,
-                                 0x3011, 0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B,
-                                 0xFF1F, 0xFF5E, 0x2019, 0x201D, 0x2026};
-// Punctuation that must not end a line.
-constexpr uint32_t kOpening[] = {'(',    '[',    0x3008, 0x300A, 0x300C,
-                                 0x300E, 0x3010, 0xFF08, 0x2018, 0x201C};
-
+// Marks that must not start a line: closing brackets and quotes, the stops
+// and commas (ASCII, ideographic and full-width), the ellipsis, the prolonged
+// sound and iteration marks and the small kana, which all belong to the
+// character before them.
+constexpr uint32_t kClosing[] = {
+    ',',    '.',    ';',    ':',    '!',    '?',    ')',    ']',    '}',    '%',    0x00B0, 0x2019,
+    0x201D, 0x2025, 0x2026, 0x2030, 0x2032, 0x2033, 0x2103, 0x3001, 0x3002, 0x3005, 0x3009, 0x300B,
+    0x300D, 0x300F, 0x3011, 0x3015, 0x3017, 0x3019, 0x301B, 0x301E, 0x301F, 0x303B, 0x3041, 0x3043,
+    0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E, 0x3095, 0x3096, 0x309D, 0x309E,
+    0x30A0, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5,
+    0x30F6, 0x30FB, 0x30FC, 0x30FD, 0x30FE, 0xFE50, 0xFE51, 0xFE52, 0xFE54, 0xFE55, 0xFE56, 0xFE57,
+    0xFE5A, 0xFE5C, 0xFE5E, 0xFF01, 0xFF05, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D,
+    0xFF5D, 0xFF5E, 0xFF60, 0xFF61, 0xFF63, 0xFF64, 0xFF65, 0xFFE0};
+// Marks that must not end a line: opening brackets and quotes and the signs
+// of currencies, which belong to the character after them.
+constexpr uint32_t kOpening[] = {'(',    '[',    '{',    0x2018, 0x201C, 0x3008, 0x300A,
+                                 0x300C, 0x300E, 0x3010, 0x3014, 0x3016, 0x3018, 0x301A,
+                                 0x301D, 0xFE59, 0xFE5B, 0xFE5D, 0xFF04, 0xFF08, 0xFF3B,
+                                 0xFF5B, 0xFF5F, 0xFF62, 0xFFE1, 0xFFE5, 0xFFE6};
 bool mayBreakBetween(uint32_t before, uint32_t after) {
   if (isSpace(before) || isSpace(after)) return false;  // spaces break on their own
   return (isCjk(before) || isCjk(after)) && !isOneOf(after, kClosing) && !isOneOf(before, kOpening);
@@ -96,6 +106,8 @@ class ParagraphBreaker {
     while (end < chars_.size() && isSpace(chars_[end].codePoint)) ++end;
     end = std::min(end + 1, chars_.size());
     while (end < chars_.size() && !isSpace(chars_[end].codePoint) && fits(start, end + 1)) ++end;
+    // Closing marks hang past the box rather than start the next line alone.
+    while (end < chars_.size() && isOneOf(chars_[end].codePoint, kClosing)) ++end;
     return end;
   }
 

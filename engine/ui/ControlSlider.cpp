@@ -105,8 +105,16 @@ void ControlSlider::showShare(Node* fill, float share) {
 bool ControlSlider::isOnSlider(Vec2 worldPoint) const {
   const Vec2 local = convertToNodeSpace(worldPoint);
   const Size size = getContentSize();
-  return Rect(0, 0, size.width, size.height).containsPoint(local) ||
-         thumb_->boundingBox().containsPoint(local);
+  if (Rect(0, 0, size.width, size.height).containsPoint(local)) return true;
+  // Where the thumb is, and where it would be at either end: a press just
+  // past an end is a press on that end's value, not on what lies behind.
+  Rect thumb = thumb_->boundingBox();
+  if (thumb.containsPoint(local)) return true;
+  const float centre = thumb.origin.x + thumb.size.width / 2;
+  thumb.origin.x -= centre;
+  if (thumb.containsPoint(local)) return true;
+  thumb.origin.x += size.width;
+  return thumb.containsPoint(local);
 }
 
 void ControlSlider::setEnabled(bool enabled) {

@@ -22,8 +22,9 @@ namespace roost {
 // Touches: while it is running, enabled and touch-enabled, the slider is a
 // swallowing targeted handler at `kDefaultTouchPriority` (just before menus,
 // which lie beside sliders, never under them). It claims only touches that land
-// on the track or on the thumb (the thumb sticks out at both ends), with the
-// slider and all its ancestors visible. From then on the touch's x sets the
+// on the track, on the thumb, or where the thumb would be at either end (it
+// sticks out there, so a press just past an end sets that end's value), with
+// the slider and all its ancestors visible. From then on the touch's x sets the
 // value: touch began (a tap on the track jumps there), every move, and the end.
 // A thumb that is a menu item shows as selected while the finger is down.
 //
@@ -73,7 +74,8 @@ class ControlSlider : public Node, public TargetedTouchDelegate {
   // Whether a finger is on the slider now.
   bool isTracking() const { return trackedTouch_ != nullptr; }
   // Whether a touch at this point in design space would be claimed: it lies on
-  // the track or on the thumb (whose bounding box may stick out of the track).
+  // the track, on the thumb or on the thumb's place at either end (thumb boxes
+  // may stick out of the track).
   bool isOnSlider(Vec2 worldPoint) const;
 
   void onEnter() override;

@@ -104,9 +104,9 @@ TEST(DesktopOptionsTest, ScriptedKeysKeepTheirOrderAmongTheOtherInputs) {
 
 TEST(DesktopOptionsTest, HelpNamesTheKeysAndEveryOption) {
   const std::string help = usageText();
-  for (const char* text :
-       {"--verbose", "--version", "--key", "--mode", "--autoplay", "--demo", "arrows",
-        "Space, Enter", "Backspace", "Tab", "1, 2, 3", "P ", "Escape", "main menu"}) {
+  for (const char* text : {"--verbose", "--version", "--key", "--mode", "--autoplay", "--demo",
+                           "arrows", "Space, Enter", "Backspace", "Tab", "1, 2, 3", "P ", "Escape",
+                           "main menu", "F1 ", "tutorial"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -45,6 +46,34 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowSizeTest,
                                            DisplayCase{"none", 0, 0, 1, 1}),
                          roost::testing::CaseName());
 
+// The smallest text, 18 design pixels, is 12 pixels high at the least size.
+TEST(WindowMinimumSizeTest, KeepsTheSmallestTextLegibleUnlessTheDisplayIsSmaller) {
+  const struct {
+    const char* name;
+    int usableWidth;
+    int usableHeight;
+    int width;
+    int height;
+  } cases[] = {
+      {"large", 1920, 1040, 534, 320},
+      {"justRoomForTheLeast", 534, 321, 534, 320},
+      {"slightlySmaller", 534, 320, 533, 320},
+      {"small", 320, 240, 320, 192},
+      {"none", 0, 0, 1, 1},
+  };
+  for (const auto& c : cases) {
+    const WindowSize least = minimumWindowSize(c.usableWidth, c.usableHeight);
+    EXPECT_EQ(least.width, c.width) << c.name;
+    EXPECT_EQ(least.height, c.height) << c.name;
+    const WindowSize first = windowSizeForDisplay(c.usableWidth, c.usableHeight);
+    EXPECT_LE(least.width, first.width) << c.name << ": the first window is not too small";
+    EXPECT_LE(least.height, first.height) << c.name;
+  }
+  const WindowSize least = minimumWindowSize(1920, 1040);
+  const float scale = std::min(least.width / 800.0f, least.height / 480.0f);
+  EXPECT_GE(18 * scale, 12.0f);
+}
+
 struct SdlKeyCase {
   const char* name;
   SDL_Keycode code;
@@ -74,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         SdlKeyCase{"keypadEnter", SDLK_KP_ENTER, KMOD_NUM, KeyEvent::of(KeyCode::Enter)},
         SdlKeyCase{"space", SDLK_SPACE, KMOD_NONE, KeyEvent::of(KeyCode::Space)},
         SdlKeyCase{"backspace", SDLK_BACKSPACE, KMOD_NONE, KeyEvent::of(KeyCode::Backspace)},
+        SdlKeyCase{"help", SDLK_F1, KMOD_NONE, KeyEvent::of(KeyCode::Help)},
         SdlKeyCase{"letter", SDLK_p, KMOD_NONE, KeyEvent::typed('p')},
         SdlKeyCase{"shiftedLetter", SDLK_p, KMOD_RSHIFT, KeyEvent::typed('p')},
         SdlKeyCase{"capsLockLetter", SDLK_p, KMOD_CAPS, KeyEvent::typed('p')},

@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyNameCase{"enter", "enter", KeyEvent::of(KeyCode::Enter)},
                       KeyNameCase{"space", "space", KeyEvent::of(KeyCode::Space)},
                       KeyNameCase{"backspace", "backspace", KeyEvent::of(KeyCode::Backspace)},
+                      KeyNameCase{"help", "f1", KeyEvent::of(KeyCode::Help)},
                       KeyNameCase{"letter", "p", KeyEvent::typed('p')},
                       KeyNameCase{"capitalLetter", "P", KeyEvent::typed('p')},
                       KeyNameCase{"digit", "1", KeyEvent::typed('1')},

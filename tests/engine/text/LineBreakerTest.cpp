@@ -47,5 +47,31 @@ TEST(LineBreakerTest, BreaksWhereTheRulesAllowAndFillsLinesGreedily) {
   }
 }
 
+// Chinese and Japanese: a closing mark stays with the character before it, an
+// opening mark with the one after, an ellipsis or a dash stays whole.
+TEST(LineBreakerTest, KeepsPunctuationWithTheCharacterItBelongsTo) {
+  const std::vector<Case> cases = {
+      {"an exclamation mark goes down with its character", "也算！", 20, {"也", "算！"}},
+      {"a full stop", "你好。再见", 20, {"你", "好。", "再见"}},
+      {"an enumeration comma", "红、绿", 10, {"红、", "绿"}},
+      {"a closing book title mark", "读《书》", 30, {"读", "《书》"}},
+      {"a closing tortoise shell bracket", "甲〔乙〕", 30, {"甲", "〔乙〕"}},
+      {"a full-width closing bracket", "甲（乙）", 20, {"甲", "（乙）"}},
+      {"closing marks in a row", "好。」再", 30, {"好。」", "再"}},
+      {"a full-width percent sign", "约５％", 20, {"约", "５％"}},
+      {"an opening bracket goes down", "甲【乙】", 30, {"甲", "【乙】"}},
+      {"a currency sign stays with its number", "价￥５", 20, {"价", "￥５"}},
+      {"an opening quote", "他说“好”", 30, {"他说", "“好”"}},
+      {"the prolonged sound mark", "コーヒー", 10, {"コー", "ヒー"}},
+      {"a small kana", "ちょっと", 10, {"ちょっ", "と"}},
+      {"a doubled ellipsis", "好……", 20, {"好……"}},
+      {"a doubled dash", "好——吧", 30, {"好——", "吧"}},
+      {"a closing mark hangs past a word cut", "算！", 10, {"算！"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(breakLines(c.text, c.width, monospace), c.lines) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace roost

@@ -117,6 +117,16 @@ TEST_F(ControlSliderTest, DraggingTheThumbFollowsTheFingerAndClampsAtTheEnds) {
       << "the landing at the value it had changed nothing";
 }
 
+// A press past an end, where the thumb stands at that end, gives the end's
+// value: there the slider reaches its minimum, not a few hundredths above it.
+TEST_F(ControlSliderTest, APressJustPastAnEndSetsThatEndsValue) {
+  slider->setValue(0.5f);
+  tap({292, 240});
+  EXPECT_FLOAT_EQ(slider->getValue(), 0);
+  tap({508, 236});
+  EXPECT_FLOAT_EQ(slider->getValue(), 1);
+}
+
 TEST_F(ControlSliderTest, ClaimsOnlyTouchesOnTheTrackOrTheThumb) {
   struct Case {
     const char* name;
@@ -129,7 +139,9 @@ TEST_F(ControlSliderTest, ClaimsOnlyTouchesOnTheTrackOrTheThumb) {
       {"beside the thumb's overhang", {290, 270}, false},
       {"above the track, away from the thumb", {450, 254}, false},
       {"left of everything", {280, 240}, false},
-      {"right of the track", {505, 240}, false},
+      {"on the thumb's place at the right end", {505, 240}, true},
+      {"right of the thumb's place at the right end", {520, 240}, false},
+      {"beside the thumb's place at the right end", {510, 260}, false},
   };
   watch("behind", 0, true).claims = true;
   for (const Case& c : cases) {

@@ -85,6 +85,25 @@ TEST_F(KeyboardPanelsTest, EnterTwiceOnTheMenuPlays) {
       << "the first play is the tutorial";
 }
 
+// As desktop programs open their help: F1 on the menu is the tutorial button,
+// but not while a dialog covers the menu.
+TEST_F(KeyboardPanelsTest, HelpOnTheMenuOpensTheTutorial) {
+  MenuLayer* menu = showMenu();
+  ASSERT_NE(menu, nullptr);
+  host.pressBack();
+  ASSERT_NE(childOf<GOQuit>(menu->getParent()), nullptr);
+  press(KeyCode::Help);
+  host.advanceTime(kPressed + 0.6f);
+  EXPECT_NE(dynamic_cast<MenuScene*>(roost::Director::current()->getRunningScene()), nullptr)
+      << "the quit dialog is over the menu";
+  host.pressBack();
+  host.advanceTime(0.6f);
+  press(KeyCode::Help);
+  EXPECT_EQ(menu->getMenuFocus().getFocused(), nullptr) << "no focus ring for it";
+  host.advanceTime(kPressed + 0.6f);
+  EXPECT_NE(dynamic_cast<TutorialScene*>(roost::Director::current()->getRunningScene()), nullptr);
+}
+
 TEST_F(KeyboardPanelsTest, EnterTwiceInTheQuitDialogStays) {
   MenuLayer* menu = showMenu();
   ASSERT_NE(menu, nullptr);

@@ -8,9 +8,12 @@
 #include "Color.h"
 #include "GOBoard.h"
 #include "GOClock.h"
+#include "GOCredits.h"
 #include "GOScorer.h"
 #include "GameLayer.h"
 #include "Localization.h"
+#include "MenuLayer.h"
+#include "MenuScene.h"
 #include "RoundTestSupport.h"
 #include "RoundedRectangle.h"
 #include "Score.h"
@@ -115,6 +118,26 @@ TEST_F(RoundTextsDrawTest, TheTotalAtZeroAndTheClockStandOutFromWhatIsBehindThem
   const TextContrast seconds = contrastOf(layer->getClock()->getLabel());
   EXPECT_GT(seconds.textPixels, 10u);
   EXPECT_GE(seconds.ratio, kLeastContrast) << "the clock: " << seconds;
+}
+
+// The author's banner over the menu, on a panel of each plain colour, as it
+// stands between its slide and its fade.
+TEST_F(RoundTextsDrawTest, TheCreditsStandOutFromEveryPanelColour) {
+  // The menu makes the game's single instances it asks for, which live for the process.
+  checkObjectLeaks = false;
+  MenuScene* scene = MenuScene::create();
+  roost::Director::current()->runWithScene(scene);
+  host.advanceTime(1.0f);
+  GOCredits* credits = GOCredits::create();
+  ASSERT_NE(credits, nullptr);
+  credits->setDelegate(scene->getMenuLayer());
+  host.advanceTime(GOCredits::kSlideDuration + GOCredits::kStayDuration / 2);
+  for (Color color : {COLOR_ORANGE, COLOR_GREEN, COLOR_BLUE, COLOR_PURPLE}) {
+    credits->setPanelColor(COLOR3B(color));
+    const TextContrast contrast = contrastOf(credits->getLabel());
+    EXPECT_GT(contrast.textPixels, 20u) << color;
+    EXPECT_GE(contrast.ratio, kLeastContrast) << color << ": " << contrast;
+  }
 }
 
 struct ColourCase {

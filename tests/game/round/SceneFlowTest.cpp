@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -31,10 +32,13 @@
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/Menu.h"
+#include "engine/widgets/FocusFrame.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/MenuFocus.h"
 #include "support/CaseName.h"
 
 namespace flow_test {
@@ -270,6 +274,30 @@ TEST_F(SceneFlowTest, TheBackKeyDuringTheBannerAndTheCreditsDoesNothing) {
   EXPECT_EQ(overlayCount<PauseLayer>(), 0);
 }
 
+// Nothing else says that the nest opens the credits: it swells visibly, and
+// the keys' focus ring goes to it as to any button.
+TEST_F(SceneFlowTest, TheNestLooksLikeSomethingToTap) {
+  markTutored();
+  launch();
+  GOButton* nest = menu()->getEggsButton();
+  float largest = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    host.advanceFrames(1);
+    largest = std::max(largest, nest->getScale());
+  }
+  EXPECT_GE(largest, 1.08f) << "its pulse";
+  const roost::MenuFocus& focus = menu()->getMenuFocus();
+  for (int press = 0; press < 10 && focus.getFocused() != nest; ++press) {
+    host.pressKey(roost::KeyEvent::of(roost::KeyCode::Tab));
+  }
+  ASSERT_EQ(focus.getFocused(), nest);
+  ASSERT_NE(focus.getFrame(), nullptr);
+  EXPECT_TRUE(focus.getFrame()->isVisible());
+  host.pressKey(roost::KeyEvent::of(roost::KeyCode::Enter));
+  advance(kPulse + 0.1f);
+  EXPECT_EQ(overlayCount<GOCredits>(), 1);
+}
+
 TEST_F(SceneFlowTest, TheQuitDialogsYesEndsTheProgram) {
   launch();
   pressBack();
@@ -454,6 +482,17 @@ TEST_F(SettingsTest, DraggingASliderStoresAndAppliesTheVolumeWhileItMoves) {
   EXPECT_FLOAT_EQ(globals::gameSetting()->getEffectVolumn(), 0.25f) << "the other one stays";
   globals::resetForTests();
   EXPECT_FLOAT_EQ(globals::gameSetting()->getMusicVolumn(), 0) << "stored";
+}
+
+// The bar's rounded end lies a few points inside the track: a press at it or
+// just past it is the player's way to silence the music.
+TEST_F(SettingsTest, APressJustPastTheLeftEndSilencesTheMusic) {
+  roost::ControlSlider* music = dialog->getMusicSlider();
+  tapAt(onTrack(music, -0.03f));
+  EXPECT_FLOAT_EQ(globals::gameSetting()->getMusicVolumn(), 0);
+  EXPECT_EQ(dialog->getMusicVolumnLabel()->getString(), "0%");
+  tapAt(onTrack(music, 1.03f));
+  EXPECT_EQ(dialog->getMusicVolumnLabel()->getString(), "100%");
 }
 
 TEST_F(SettingsTest, OkClosesAfterItsPulseAndTheSettingsButtonWorksAgain) {
