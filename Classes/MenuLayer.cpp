@@ -215,25 +215,24 @@ void MenuLayer::updateResumeButtonUI(GOButtonWithLabel* button) {
   button->setIsTouchEnabled(globals::gameState()->loadable());
 }
 
-void MenuLayer::keyPressed(const roost::KeyEvent& key) {
-  // As a tap on the button would: nothing while the menu takes no input.
-  if (key.isCharacter('s') && roost::MenuFocus::isPressable(scoresButton_)) {
-    scoresButton_->activate();
-    return;
-  }
-  menuFocus_.handleKey(key);
-}
-
 void MenuLayer::keyBackClicked() {
   if (GOQuit* quit = GOQuit::create()) quit->setDelegate(this);
 }
 
 void MenuLayer::keyPressed(const roost::KeyEvent& key) {
-  if (key.code == roost::KeyCode::Help) {
-    if (roost::MenuFocus::isPressable(tutorialButton_)) tutorialButton_->activate();
-    return;
+  // A key that stands for a button presses it as a tap would: nothing while
+  // the menu takes no input.
+  GOButton* button = nullptr;
+  if (key.isCharacter('s')) {
+    button = scoresButton_;
+  } else if (key.code == roost::KeyCode::Help) {
+    button = tutorialButton_;
   }
-  menuFocus_.handleKey(key);
+  if (!button) {
+    menuFocus_.handleKey(key);
+  } else if (roost::MenuFocus::isPressable(button)) {
+    button->activate();
+  }
 }
 
 void MenuLayer::nextMode() {

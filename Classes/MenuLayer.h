@@ -42,8 +42,8 @@ class MenuLayer : public roost::Layer, public Pausable {
   void resume() override { enableTouch(true); }
   void keyBackClicked() override;
   // Tab, Shift+Tab and the arrows move the focus over the buttons; Enter and
-  // Space press the one in focus.
-  // F1 (help) opens the tutorial, as the tutorial button does.
+  // Space press the one in focus. S opens the best scores and F1 (help) the
+  // tutorial, as their buttons do.
   void keyPressed(const roost::KeyEvent& key) override;
   const roost::MenuFocus& getMenuFocus() const { return menuFocus_; }
 
