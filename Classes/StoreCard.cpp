@@ -1,5 +1,6 @@
 #include "StoreCard.h"
 
+#include "CoinText.h"
 #include "LabelUtil.h"
 #include "Localization.h"
 #include "StoreFonts.h"
@@ -30,7 +31,7 @@ bool StoreCard::init(const std::string& key, const StoreItem* item, float price,
   addLabel(util::createStoreSmallLabel(util::stringWithFormat("%d", amount)), {53, 53},
            kAmountLabelTag);
   addSprite(kCoinFrame, {-12, -93});
-  addLabel(util::createStoreTitleLabel(util::stringWithFormat("%.0f", price)), {18, -93});
+  addLabel(util::createStoreTitleLabel(util::coinCostText(price)), {18, -93});
   addDescription(item ? item->getDescription() : "", item ? item->getLineLimit() : 0);
   return true;
 }

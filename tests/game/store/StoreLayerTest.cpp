@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "CoinText.h"
 #include "Color.h"
 #include "GOButton.h"
 #include "GOButtonWithLabel.h"
@@ -244,8 +245,8 @@ TEST_F(StoreTest, CoinsShowRoundedDownAndCostsRoundedUpInTheInventorysHundredths
                {12.5f, "12.5", "12.5"},
                {99999.9f, "99999.9", "99999.9"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(StoreLayer::moneyText(c.coins), c.money) << c.coins;
-    EXPECT_EQ(StoreLayer::costText(c.coins), c.cost) << c.coins;
+    EXPECT_EQ(util::coinsText(c.coins), c.money) << c.coins;
+    EXPECT_EQ(util::coinCostText(c.coins), c.cost) << c.coins;
   }
 }
 
@@ -483,8 +484,8 @@ TEST_F(StoreTest, HoweverAFingerEndsAnArrowsTurnTheBarPricesAndTheStoreKeepsTheC
     tap(kBuyButton);
     host.advanceTime(kPressTime);
     EXPECT_EQ(globals::inventory()->amountForItem(item), owned + 3) << "the card shown is bought";
-    EXPECT_EQ(StoreLayer::moneyText(globals::inventory()->getMoney()),
-              StoreLayer::moneyText(100 - std::stof(costs[shown])))
+    EXPECT_EQ(util::coinsText(globals::inventory()->getMoney()),
+              util::coinsText(100 - std::stof(costs[shown])))
         << "at the price the bar showed";
     host.pressBack();
   }
@@ -706,7 +707,7 @@ TEST_F(StoreTest, AnItemTheCatalogueLacksShowsItsPriceWithoutTextsAndCannotBeBou
     ASSERT_NE(cardLabelAt(card, kNameAt), nullptr);
     EXPECT_EQ(cardLabelAt(card, kNameAt)->getString(), "");
     ASSERT_NE(cardLabelAt(card, kPriceAt), nullptr);
-    EXPECT_EQ(cardLabelAt(card, kPriceAt)->getString(), "7");
+    EXPECT_EQ(cardLabelAt(card, kPriceAt)->getString(), "7.0");
     EXPECT_EQ(store->getCostLabel()->getString(), "18.9");
     EXPECT_EQ(store->getCostLabel()->getColor(), kGrey) << "100 coins, yet nothing to buy";
 
