@@ -21,6 +21,7 @@
 #include "GradientLayer.h"
 #include "HostBridge.h"
 #include "Inventory.h"
+#include "PriceCatalog.h"
 #include "RoundedRectangle.h"
 #include "ScrollLayer.h"
 #include "StoreCard.h"
@@ -804,6 +805,37 @@ TEST_F(StoreTest, TheBarsTextsNeverRunIntoEachOtherOrTheButtons) {
         EXPECT_LE(coin.right, buyLeft);
         EXPECT_GE(spanOf(store->getDiscountLabel()).left, plus.right);
       }
+    }
+    host.pressBack();
+  }
+}
+
+TEST_F(StoreTest, EveryCardsPriceStandsClearOfItsCoin) {
+  for (auto language : {roost::LanguageType::English, roost::LanguageType::Chinese}) {
+    SCOPED_TRACE(language == roost::LanguageType::Chinese ? "Chinese" : "English");
+    useLanguage(language);
+    ASSERT_NE(openStore(), nullptr);
+    for (int page = 0; page < 3; ++page) {
+      SCOPED_TRACE(testing::Message() << "page " << page);
+      auto* card = dynamic_cast<StoreCard*>(
+          roost::objectAt<roost::Node>(store->getScrollLayer()->getPages(), page)
+              ->getChildByTag(StoreLayer::kCardTag));
+      ASSERT_NE(card, nullptr);
+      const roost::Node* coin = nullptr;
+      const Label* price = nullptr;
+      for (roost::Object* object : *card->getChildren()) {
+        auto* node = static_cast<roost::Node*>(object);
+        if (node->getPosition() == StoreCard::kCoinAt) coin = node;
+        auto* label = dynamic_cast<Label*>(object);
+        if (label && label->getPosition().y == StoreCard::kCoinAt.y) price = label;
+      }
+      ASSERT_NE(coin, nullptr);
+      ASSERT_NE(price, nullptr);
+      store->getScrollLayer()->selectPage(page);
+      EXPECT_EQ(price->getString(),
+                util::coinCostText(globals::priceCatalog()->getPrice(store->currentItem())));
+      EXPECT_GE(spanOf(price).left, spanOf(coin).right + StoreCard::kPriceGap);
+      EXPECT_GE(price->getPosition().x, StoreCard::kPriceX) << "never left of its place";
     }
     host.pressBack();
   }
