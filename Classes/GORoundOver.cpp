@@ -39,8 +39,8 @@ constexpr double kTopRow = 51;
 constexpr double kRowHeight = 24 * 1.12;
 constexpr float kValueShift = -2.5f;
 constexpr roost::Color3B kButtonColor{197, 195, 179};
-// The buttons' words in the title's dark grey: about 7 : 1 against the
-// buttons, where white would give less than 2 : 1.
+// The buttons' words in the title's dark grey: over 6 : 1 against the
+// buttons in either font, where white gives less than 2 : 1.
 constexpr roost::Color3B kButtonTextColor = kTitleColor;
 constexpr roost::Size kHomeButtonSize{98, 38};
 constexpr roost::Size kPlayAgainButtonSize{150, 38};
