@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/actions/PercentageTarget.h"
@@ -13,7 +14,13 @@ class GORollingNumber : public roost::Label, public roost::PercentageTarget {
   static GORollingNumber* create(int value, const std::string& format, const std::string& fontFile,
                                  float fontSize);
 
-  // The text becomes `format` applied to `value`.
+  // Turns the number shown into its text, in place of the printf format.
+  using Formatter = std::function<std::string(float)>;
+  // Shows `value` through `formatter`.
+  static GORollingNumber* create(float value, Formatter formatter, const std::string& fontFile,
+                                 float fontSize);
+
+  // The text becomes `value` through the formatter, or `format` applied to it.
   void updateUI(float value);
   // Counts from the number shown at the start to `value` in `duration` seconds.
   void setValue(float value, float duration);
@@ -28,11 +35,12 @@ class GORollingNumber : public roost::Label, public roost::PercentageTarget {
 
  protected:
   GORollingNumber() = default;
-  bool init(int value, const std::string& format, const std::string& fontFile, float fontSize);
+  bool init(float value, const std::string& format, const std::string& fontFile, float fontSize);
 
  private:
   float fromValue_ = 0;
   float toValue_ = 0;
   std::string format_;
+  Formatter formatter_;
   float share_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "ActionUtil.h"
 #include "AudioManager.h"
 #include "CallBlock.h"
+#include "CoinText.h"
 #include "GOButtonWithLabel.h"
 #include "GORollingNumber.h"
 #include "GameManager.h"
@@ -38,6 +39,9 @@ constexpr double kTopRow = 51;
 constexpr double kRowHeight = 24 * 1.12;
 constexpr float kValueShift = -2.5f;
 constexpr roost::Color3B kButtonColor{197, 195, 179};
+// The buttons' words in the title's dark grey: over 6 : 1 against the
+// buttons in either font, where white gives less than 2 : 1.
+constexpr roost::Color3B kButtonTextColor = kTitleColor;
 constexpr roost::Size kHomeButtonSize{98, 38};
 constexpr roost::Size kPlayAgainButtonSize{150, 38};
 constexpr float kButtonPadding = 18;
@@ -74,6 +78,7 @@ roost::Label* GORoundOver::createLabel(const std::string& text) {
 bool GORoundOver::init(float score) {
   if (!initWithShadow(kShadowColor)) return false;
   score_ = score;
+  bestBefore_ = globals::scoreHistory()->getBestScore();
   RoundedRectangle* background = RoundedRectangle::create(kPanelColor, 255);
   if (!background) return false;
   background->setPreferredSize(chinese() ? kPanelSizeChinese : kPanelSizeLatin);
@@ -94,11 +99,11 @@ bool GORoundOver::addRows() {
   roost::Label* scoreCaption = createLabel(util::localizedStringForKey("ScoreLabel"));
   scoreLabel_ = createLabel(util::stringWithFormat("%.0f", static_cast<double>(score_)));
   rankLabel_ = createLabel("");
-  const int best = globals::scoreHistory()->getBestScore();
   roost::Label* bestCaption = createLabel(util::localizedStringForKey("BestLabel"));
-  bestLabel_ = createLabel(util::stringWithFormat("%d", best));
+  bestLabel_ = GORollingNumber::create(bestBefore_, "%.0f", panelFont(), kFontSize);
   roost::Label* bonusCaption = createLabel(util::localizedStringForKey("BonusLabel"));
-  bonusNumber_ = GORollingNumber::create(0, "%.2f", panelFont(), kFontSize);
+  bonusNumber_ = GORollingNumber::create(
+      0, [](float coins) { return util::coinsText(coins); }, panelFont(), kFontSize);
   const std::initializer_list<roost::Node*> made{
       scoreCaption, scoreLabel_, rankLabel_, bestCaption, bestLabel_, bonusCaption, bonusNumber_};
   for (roost::Node* label : made) {
@@ -141,11 +146,12 @@ void GORoundOver::addNode(roost::Node* node, int row, int column) {
 }
 
 GOButtonWithLabel* GORoundOver::createButton(const char* textKey, roost::Size size, int scene) {
-  return createPanelButton(kButtonColor, size, createLabel(util::localizedStringForKey(textKey)),
-                           [this, scene](GOButton* button) {
-                             enableTouch(false);
-                             button->runActiveBlock([this, scene] { leaveFor(scene); });
-                           });
+  roost::Label* label = createLabel(util::localizedStringForKey(textKey));
+  if (label) label->setColor(kButtonTextColor);
+  return createPanelButton(kButtonColor, size, label, [this, scene](GOButton* button) {
+    enableTouch(false);
+    button->runActiveBlock([this, scene] { leaveFor(scene); });
+  });
 }
 
 bool GORoundOver::addButtons() {
@@ -177,7 +183,7 @@ void GORoundOver::enableTouch(bool on) {
 }
 
 bool GORoundOver::newBest() const {
-  return score_ > static_cast<float>(globals::scoreHistory()->getBestScore());
+  return score_ > static_cast<float>(bestBefore_);
 }
 
 int GORoundOver::getRank() const {
@@ -224,6 +230,9 @@ void GORoundOver::animate() {
 }
 
 void GORoundOver::rollBonus() {
+  // A new best is this round: the best line rolls up to its score, as the
+  // score line shows it, while the rank line says "New Best!".
+  if (newBest()) bestLabel_->setValue(score_, kBonusDuration);
   const float coins = MONEY_FOR_SCORE(score_);
   if (coins == 0) return;
   globals::audioManager()->playEffectWithName("BONUS");

@@ -16,7 +16,9 @@ class Menu;
 // shadow: the score, its rank among the mode's best (or a new-best mark), the
 // best score so far and the coins earned, which count up. It is made before
 // the round is counted, so all of it compares the round with the history as it
-// was before; a sound tells how good the round was.
+// was before; a sound tells how good the round was. On a new best the best line
+// then counts up from the old best to this round's score, beside the bonus, so
+// that "New Best!" never stands next to a lower best.
 //
 // It pauses the finished play layer for good: leaving it (menu, play again, or
 // the back key, which plays again) removes the shadow and the panel and
@@ -41,7 +43,9 @@ class GORoundOver : public ShadowedPanel, public GroupOpacity {
   // The buttons' menu and the back key together.
   void enableTouch(bool on);
 
-  // Above the best score so far (equal is not a new best).
+  // Above the best score before this round (equal is not a new best). The
+  // round is counted while the panel grows in, so the best is taken when the
+  // panel is made: the rolls that follow still know the round as a new best.
   bool newBest() const;
   // The place of the score, truncated to whole points, in the history: 0 is the
   // best place, -1 a score of 0.
@@ -55,7 +59,7 @@ class GORoundOver : public ShadowedPanel, public GroupOpacity {
   float getScore() const { return score_; }
   roost::Label* getScoreLabel() const { return scoreLabel_; }
   roost::Label* getRankLabel() const { return rankLabel_; }
-  roost::Label* getBestLabel() const { return bestLabel_; }
+  GORollingNumber* getBestLabel() const { return bestLabel_; }
   GORollingNumber* getBonusNumber() const { return bonusNumber_; }
   roost::Menu* getMenu() const { return menu_; }
   GOButtonWithLabel* getHomeButton() const { return homeButton_; }
@@ -75,15 +79,17 @@ class GORoundOver : public ShadowedPanel, public GroupOpacity {
   bool addRows();
   bool addButtons();
   GOButtonWithLabel* createButton(const char* textKey, roost::Size size, int scene);
-  // The bonus counts up from 0.00 to the coins the score earns.
+  // The bonus counts up from 0.0 to the coins the score earns; on a new best
+  // the best line counts up to the score alongside.
   void rollBonus();
   // Input off, the panel gone, then the scene of the kind.
   void leaveFor(int scene);
 
   float score_ = 0;
+  int bestBefore_ = 0;                  // the mode's best score when the panel was made
   roost::Label* scoreLabel_ = nullptr;  // children
   roost::Label* rankLabel_ = nullptr;
-  roost::Label* bestLabel_ = nullptr;
+  GORollingNumber* bestLabel_ = nullptr;
   GORollingNumber* bonusNumber_ = nullptr;
   roost::Menu* menu_ = nullptr;              // a child
   GOButtonWithLabel* homeButton_ = nullptr;  // in the menu

@@ -1,5 +1,8 @@
 #include "StoreCard.h"
 
+#include <algorithm>
+
+#include "CoinText.h"
 #include "LabelUtil.h"
 #include "Localization.h"
 #include "StoreFonts.h"
@@ -29,18 +32,25 @@ bool StoreCard::init(const std::string& key, const StoreItem* item, float price,
   addLabel(util::createStoreSmallLabel(util::localizedStringForKey(kAmountCaptionKey)), {12, 53});
   addLabel(util::createStoreSmallLabel(util::stringWithFormat("%d", amount)), {53, 53},
            kAmountLabelTag);
-  addSprite(kCoinFrame, {-12, -93});
-  addLabel(util::createStoreTitleLabel(util::stringWithFormat("%.0f", price)), {18, -93});
+  roost::Sprite* coin = addSprite(kCoinFrame, kCoinAt);
+  roost::Label* priceLabel = util::createStoreTitleLabel(util::coinCostText(price));
+  // Centred where the card puts it, or moved right when a wide price (a
+  // decimal in a wide font) would reach the coin.
+  const float coinRight = kCoinAt.x + (coin ? coin->getContentSize().width / 2 : 0);
+  const float priceX =
+      std::max(kPriceX, coinRight + kPriceGap + priceLabel->getContentSize().width / 2);
+  addLabel(priceLabel, {priceX, kCoinAt.y});
   addDescription(item ? item->getDescription() : "", item ? item->getLineLimit() : 0);
   return true;
 }
 
-void StoreCard::addSprite(const std::string& frame, roost::Vec2 at, float scale) {
+roost::Sprite* StoreCard::addSprite(const std::string& frame, roost::Vec2 at, float scale) {
   roost::Sprite* sprite = roost::Sprite::createWithSpriteFrameName(frame);
-  if (!sprite) return;  // logged by the sprite; the card goes on without it
+  if (!sprite) return nullptr;  // logged by the sprite; the card goes on without it
   sprite->setPosition(at);
   sprite->setScale(scale);
   addChild(sprite);
+  return sprite;
 }
 
 void StoreCard::addDescription(const std::string& text, int lineLimit) {

@@ -8,7 +8,8 @@ class StoreItem;
 
 namespace roost {
 class Label;
-}
+class Sprite;
+}  // namespace roost
 
 // The card of one item on a store page: its picture, name, the units owned,
 // the unit price and the description, on the card frame. The texts come from
@@ -21,6 +22,10 @@ class StoreCard : public roost::Node {
   static constexpr const char* kAmountCaptionKey = "AmountLabel";
   static constexpr int kAmountLabelTag = 2;
   static constexpr float kCardScale = 1.3f;
+  // The price's coin, and the price centred beside it at least this gap away.
+  static constexpr roost::Vec2 kCoinAt{-12, -93};
+  static constexpr float kPriceX = 18;
+  static constexpr float kPriceGap = 3;
   static constexpr float kDescriptionScale = 0.8f;
   static constexpr roost::Color3B kDescriptionColor{235, 235, 235};
   // The tallest the description may be before it is shrunk, unscaled.
@@ -41,6 +46,7 @@ class StoreCard : public roost::Node {
   bool init(const std::string& key, const StoreItem* item, float price, int amount);
 
  private:
-  void addSprite(const std::string& frame, roost::Vec2 at, float scale = 1);
+  // The sprite added, or null when its frame is missing.
+  roost::Sprite* addSprite(const std::string& frame, roost::Vec2 at, float scale = 1);
   void addDescription(const std::string& text, int lineLimit);
 };

@@ -1,11 +1,11 @@
 #include "StoreLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ActionUtil.h"
 #include "AudioManager.h"
 #include "CallBlock.h"
+#include "CoinText.h"
 #include "Color.h"
 #include "GOButton.h"
 #include "GOButtonWithLabel.h"
@@ -202,25 +202,8 @@ void StoreLayer::initMoneyDisplay() {
   updateMoneyUI();
 }
 
-namespace {
-
-// Tenths of a coin as text; adding 0 turns a negative zero into "0.0".
-std::string tenthsText(double tenths) {
-  return util::stringWithFormat("%.1f", tenths / 10 + 0.0);
-}
-
-}  // namespace
-
-std::string StoreLayer::moneyText(float money) {
-  return tenthsText(std::floor(Inventory::hundredths(money) / 10));
-}
-
-std::string StoreLayer::costText(float cost) {
-  return tenthsText(std::ceil(Inventory::hundredths(cost) / 10));
-}
-
 void StoreLayer::updateMoneyUI() {
-  moneyLabel_->setString(moneyText(globals::inventory()->getMoney()));
+  moneyLabel_->setString(util::coinsText(globals::inventory()->getMoney()));
   // Centred where the display puts it, or moved right when a long sum would
   // reach the coins.
   const float halfWidth = moneyLabel_->getContentSize().width / 2;
@@ -278,7 +261,7 @@ void StoreLayer::updateBuyBarUI() {
   const int amount = stepper_->getValue();
   discountLabel_->setString(util::localizedStringForKey(kDiscountKey));
   factorLabel_->setString(util::stringWithFormat(" x %.2f = ", discountForAmount(amount)));
-  costLabel_->setString(costText(moneyCost()));
+  costLabel_->setString(util::coinCostText(moneyCost()));
   costLabel_->setColor(canAffordCost() ? kAffordableColor : kUnaffordableColor);
   if (roost::SpriteFrame* frame =
           roost::SpriteFrameCache::current().spriteFrameByName("coin-cost.png")) {

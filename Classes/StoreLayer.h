@@ -89,12 +89,6 @@ class StoreLayer : public roost::Layer,
   // Whether the current page's item can be bought at moneyCost(): the
   // catalogue has it and the coins cover it as the inventory counts them.
   bool canAffordCost() const;
-  // Coins to one decimal as the inventory counts them (in hundredths), the
-  // player's money rounded down and a cost rounded up, so that a sum shown is
-  // never more than the player has nor a cost less than is charged: 6.99
-  // coins show "6.9", not "7.0", beside an item of 7.
-  static std::string moneyText(float money);
-  static std::string costText(float cost);
   // The key of the scroll layer's current page.
   const std::string& currentItem() const;
   // The unit price of an item: the catalogue's, or the price list's when the

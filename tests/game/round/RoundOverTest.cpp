@@ -38,7 +38,8 @@ struct EndingCase {
   const char* rankText;  // a text key, or "Rank N"
   int rankPlace;         // N for "Rank N", 0 otherwise
   const char* effect;
-  float coins;  // earned and rolled to
+  float coins;             // earned and rolled to
+  const char* coinsShown;  // the bonus once rolled
   std::vector<int> historyAfter;
 };
 
@@ -95,7 +96,12 @@ TEST_P(RoundOverTest, ThePanelComparesWithTheOldHistoryThenTheRoundIsCounted) {
   std::vector<std::string> expected = {c.effect};
   if (c.coins > 0) expected.push_back("BONUS");
   EXPECT_EQ(effectsPlayed(), expected);
-  EXPECT_EQ(panel->getBonusNumber()->getString(), util::stringWithFormat("%.2f", c.coins));
+  EXPECT_EQ(panel->getBonusNumber()->getString(), c.coinsShown);
+  // A new best is this round's score on the best line too, as the score line shows it.
+  const std::string bestAfterRoll = c.rankText == std::string("NewBest")
+                                        ? panel->getScoreLabel()->getString()
+                                        : std::to_string(bestBefore);
+  EXPECT_EQ(panel->getBestLabel()->getString(), bestAfterRoll);
 }
 
 const EndingCase kEndings[] = {
@@ -107,6 +113,7 @@ const EndingCase kEndings[] = {
      0,
      "ROUND_BEST",
      4.062f,
+     "4.0",
      {812}},
     {"SixthPlace",
      GAME_MODE_CLASSIC,
@@ -116,6 +123,7 @@ const EndingCase kEndings[] = {
      6,
      "ROUND_BAD",
      3,
+     "3.0",
      {900, 850, 800, 700, 650, 600, 600}},
     {"FifthPlaceByItsWholePoints",
      GAME_MODE_CLASSIC,
@@ -125,6 +133,7 @@ const EndingCase kEndings[] = {
      5,
      "ROUND_GOOD",
      3.2535f,
+     "3.2",
      {900, 850, 800, 700, 650, 650, 600}},
     {"EqualToTheBestIsFirstNotNew",
      GAME_MODE_CLASSIC,
@@ -134,9 +143,20 @@ const EndingCase kEndings[] = {
      1,
      "ROUND_GOOD",
      4.5f,
+     "4.5",
      {900, 900, 850, 800, 700, 650, 600}},
     {"NothingScoredRecordsNothing", GAME_MODE_CLASSIC, kSixBest, 0, "NoRank", 0, "ROUND_BAD", 0,
-     kSixBest},
+     "0.0", kSixBest},
+    {"AWholeNewBestIsKnownAfterItIsCounted",
+     GAME_MODE_CLASSIC,
+     kSixBest,
+     950,
+     "NewBest",
+     0,
+     "ROUND_BEST",
+     4.75f,
+     "4.7",
+     {950, 900, 850, 800, 700, 650, 600}},
     {"WholePointsEnterTheHistory",
      GAME_MODE_INSANE,
      {},
@@ -145,6 +165,7 @@ const EndingCase kEndings[] = {
      0,
      "ROUND_BEST",
      7.4094f,
+     "7.4",
      {1234}},
 };
 

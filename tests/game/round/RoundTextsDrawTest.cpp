@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "Clock.h"
 #include "Color.h"
 #include "GOBoard.h"
+#include "GOButtonWithLabel.h"
 #include "GOClock.h"
 #include "GOCredits.h"
+#include "GORoundOver.h"
 #include "GOScorer.h"
 #include "GameLayer.h"
+#include "GameScene.h"
 #include "Localization.h"
 #include "MenuLayer.h"
 #include "MenuScene.h"
@@ -258,6 +262,53 @@ TEST_P(NoPlaceTipTest, ItsTextStandsOutFromThePanelOverTheBoard) {
   EXPECT_GE(contrast.ratio, kLeastContrast) << contrast;
 }
 
+// The words a player reads to go on after a round: at least WCAG's figure for
+// normal text, the buttons' labels being small.
+constexpr double kLeastButtonContrast = 4.5;
+
+class RoundOverButtonsTest : public RoundTextsDrawTest,
+                             public ::testing::WithParamInterface<roost::LanguageType> {
+ protected:
+  // The round's clock run out on a score; the panel grown in and its numbers
+  // rolled.
+  GORoundOver* endRound(float score) {
+    layer->getScorer()->setScore(Score::create(score));
+    Clock* clock = layer->getClock()->getClock();
+    clock->setElapse(clock->getDuration() - 0.01f);
+    host.advanceTime(1.05f);
+    host.advanceTime(1.1f);
+    GORoundOver* found = nullptr;
+    for (roost::Object* child : *scene->getChildren()) {
+      if (auto* panel = dynamic_cast<GORoundOver*>(child)) found = panel;
+    }
+    return found;
+  }
+};
+
+TEST_P(RoundOverButtonsTest, BothLabelsStandOutFromTheirButtons) {
+  roost::setLanguageOverride(GetParam());
+  util::resetLocalizationForTests();
+  startRound();
+  skipReadyGo();
+  GORoundOver* panel = endRound(120);
+  ASSERT_NE(panel, nullptr);
+  const struct {
+    const char* name;
+    GOButtonWithLabel* button;
+    const char* textKey;
+  } buttons[] = {{"menu", panel->getHomeButton(), "Menu"},
+                 {"play again", panel->getPlayAgainButton(), "PlayAgain"}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    auto* label = dynamic_cast<roost::Label*>(b.button->getLabel());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), util::localizedStringForKey(b.textKey));
+    const TextContrast contrast = contrastOf(label);
+    EXPECT_GT(contrast.textPixels, 50u);
+    EXPECT_GE(contrast.ratio, kLeastButtonContrast) << contrast;
+  }
+}
+
 }  // namespace
 }  // namespace round_test
 
@@ -271,13 +322,18 @@ inline void PrintTo(LanguageType language, std::ostream* out) {
 namespace round_test {
 namespace {
 
+std::string languageName(const ::testing::TestParamInfo<roost::LanguageType>& param) {
+  return param.param == roost::LanguageType::Chinese ? "Chinese" : "English";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NoPlaceTipTest,
                          ::testing::Values(roost::LanguageType::English,
                                            roost::LanguageType::Chinese),
-                         [](const auto& param) {
-                           return std::string(
-                               param.param == roost::LanguageType::Chinese ? "Chinese" : "English");
-                         });
+                         languageName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RoundOverButtonsTest,
+                         ::testing::Values(roost::LanguageType::English,
+                                           roost::LanguageType::Chinese),
+                         languageName);
 
 }  // namespace
 }  // namespace round_test

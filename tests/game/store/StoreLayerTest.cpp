@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "CoinText.h"
 #include "Color.h"
 #include "GOButton.h"
 #include "GOButtonWithLabel.h"
@@ -20,6 +21,7 @@
 #include "GradientLayer.h"
 #include "HostBridge.h"
 #include "Inventory.h"
+#include "PriceCatalog.h"
 #include "RoundedRectangle.h"
 #include "ScrollLayer.h"
 #include "StoreCard.h"
@@ -244,8 +246,8 @@ TEST_F(StoreTest, CoinsShowRoundedDownAndCostsRoundedUpInTheInventorysHundredths
                {12.5f, "12.5", "12.5"},
                {99999.9f, "99999.9", "99999.9"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(StoreLayer::moneyText(c.coins), c.money) << c.coins;
-    EXPECT_EQ(StoreLayer::costText(c.coins), c.cost) << c.coins;
+    EXPECT_EQ(util::coinsText(c.coins), c.money) << c.coins;
+    EXPECT_EQ(util::coinCostText(c.coins), c.cost) << c.coins;
   }
 }
 
@@ -483,8 +485,8 @@ TEST_F(StoreTest, HoweverAFingerEndsAnArrowsTurnTheBarPricesAndTheStoreKeepsTheC
     tap(kBuyButton);
     host.advanceTime(kPressTime);
     EXPECT_EQ(globals::inventory()->amountForItem(item), owned + 3) << "the card shown is bought";
-    EXPECT_EQ(StoreLayer::moneyText(globals::inventory()->getMoney()),
-              StoreLayer::moneyText(100 - std::stof(costs[shown])))
+    EXPECT_EQ(util::coinsText(globals::inventory()->getMoney()),
+              util::coinsText(100 - std::stof(costs[shown])))
         << "at the price the bar showed";
     host.pressBack();
   }
@@ -706,7 +708,7 @@ TEST_F(StoreTest, AnItemTheCatalogueLacksShowsItsPriceWithoutTextsAndCannotBeBou
     ASSERT_NE(cardLabelAt(card, kNameAt), nullptr);
     EXPECT_EQ(cardLabelAt(card, kNameAt)->getString(), "");
     ASSERT_NE(cardLabelAt(card, kPriceAt), nullptr);
-    EXPECT_EQ(cardLabelAt(card, kPriceAt)->getString(), "7");
+    EXPECT_EQ(cardLabelAt(card, kPriceAt)->getString(), "7.0");
     EXPECT_EQ(store->getCostLabel()->getString(), "18.9");
     EXPECT_EQ(store->getCostLabel()->getColor(), kGrey) << "100 coins, yet nothing to buy";
 
@@ -803,6 +805,37 @@ TEST_F(StoreTest, TheBarsTextsNeverRunIntoEachOtherOrTheButtons) {
         EXPECT_LE(coin.right, buyLeft);
         EXPECT_GE(spanOf(store->getDiscountLabel()).left, plus.right);
       }
+    }
+    host.pressBack();
+  }
+}
+
+TEST_F(StoreTest, EveryCardsPriceStandsClearOfItsCoin) {
+  for (auto language : {roost::LanguageType::English, roost::LanguageType::Chinese}) {
+    SCOPED_TRACE(language == roost::LanguageType::Chinese ? "Chinese" : "English");
+    useLanguage(language);
+    ASSERT_NE(openStore(), nullptr);
+    for (int page = 0; page < 3; ++page) {
+      SCOPED_TRACE(testing::Message() << "page " << page);
+      auto* card = dynamic_cast<StoreCard*>(
+          roost::objectAt<roost::Node>(store->getScrollLayer()->getPages(), page)
+              ->getChildByTag(StoreLayer::kCardTag));
+      ASSERT_NE(card, nullptr);
+      const roost::Node* coin = nullptr;
+      const Label* price = nullptr;
+      for (roost::Object* object : *card->getChildren()) {
+        auto* node = static_cast<roost::Node*>(object);
+        if (node->getPosition() == StoreCard::kCoinAt) coin = node;
+        auto* label = dynamic_cast<Label*>(object);
+        if (label && label->getPosition().y == StoreCard::kCoinAt.y) price = label;
+      }
+      ASSERT_NE(coin, nullptr);
+      ASSERT_NE(price, nullptr);
+      store->getScrollLayer()->selectPage(page);
+      EXPECT_EQ(price->getString(),
+                util::coinCostText(globals::priceCatalog()->getPrice(store->currentItem())));
+      EXPECT_GE(spanOf(price).left, spanOf(coin).right + StoreCard::kPriceGap);
+      EXPECT_GE(price->getPosition().x, StoreCard::kPriceX) << "never left of its place";
     }
     host.pressBack();
   }
