@@ -41,6 +41,11 @@ constexpr WheelBird kWheelBirds[] = {
 };
 
 constexpr const char* kModeKeys[] = {"ClassicMode", "InsaneMode", "LeisureMode"};
+constexpr const char* kModeRuleKeys[] = {"ClassicModeRule", "InsaneModeRule", "LeisureModeRule"};
+constexpr int kModeRuleFontSize = 20;
+constexpr float kModeRuleGap = 8;
+// The brown of the title's outline: it reads on the sky and on the sun's glow.
+constexpr roost::Color3B kModeRuleColor{92, 50, 20};
 
 roost::Action* pulseForEver() {
   return util::pulse(kPulse, kPulseScale, 1.0f, -1);
@@ -76,7 +81,8 @@ bool MenuLayer::init() {
     addChild(sheet);
   }
   addTitle();
-  if (!addWheel() || !addEggs() || !addMainMenu() || !addSmallButtons()) return false;
+  if (!addWheel() || !addEggs() || !addMainMenu() || !addModeRule() || !addSmallButtons())
+    return false;
   enableTouch(true);
   return true;
 }
@@ -166,6 +172,20 @@ bool MenuLayer::addMainMenu() {
   return true;
 }
 
+bool MenuLayer::addModeRule() {
+  modeRuleLabel_ = roost::Label::create("", util::languageFont(), kModeRuleFontSize);
+  if (!modeRuleLabel_) return false;
+  // Under the mode button's left end, clear of the play button below.
+  const roost::Vec2 button = mainMenu_->getPosition() + modeButton_->getPosition();
+  const roost::Size size = modeButton_->getContentSize();
+  modeRuleLabel_->setColor(kModeRuleColor);
+  modeRuleLabel_->setAnchorPoint({1, 0.5f});
+  modeRuleLabel_->setPosition(button.x - size.width / 2 - kModeRuleGap, button.y);
+  addChild(modeRuleLabel_);
+  updateModeButtonUI(modeButton_);
+  return true;
+}
+
 bool MenuLayer::addSmallButtons() {
   settingsButton_ =
       GOButton::create("menu-button-setting.png", pressThen(&MenuLayer::openSettings));
@@ -197,7 +217,9 @@ void MenuLayer::enableTouch(bool on) {
 
 void MenuLayer::updateModeButtonUI(GOButtonWithLabel* button) {
   // The mode the round will play in: a stored value outside the three is classic.
-  button->setLabelString(util::localizedStringForKey(kModeKeys[globals::currentGameMode()]));
+  const int mode = globals::currentGameMode();
+  button->setLabelString(util::localizedStringForKey(kModeKeys[mode]));
+  if (modeRuleLabel_) modeRuleLabel_->setString(util::localizedStringForKey(kModeRuleKeys[mode]));
   button->setIsTouchEnabled(true);
 }
 

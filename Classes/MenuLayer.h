@@ -10,12 +10,14 @@
 class GOButtonWithLabel;
 
 namespace roost {
+class Label;
 class Menu;
-}
+}  // namespace roost
 
 // The main menu: the title, a turning wheel of birds holding the store button,
 // a nest of eggs that opens the credits, a column of wide buttons (the game
-// mode, which cycles through the three modes; play; resume, usable only while
+// mode, which cycles through the three modes, with a line beside it naming
+// the mode's rule; play; resume, usable only while
 // the current mode has a saved round; and, on a reviewed channel, the host's
 // offers wall), and two small buttons for the settings and the tutorial. The
 // back key asks whether to quit.
@@ -47,7 +49,8 @@ class MenuLayer : public roost::Layer, public Pausable {
 
   // Both menus, the eggs, the store button and the back key together.
   void enableTouch(bool on);
-  // The label names the current mode; the button takes touches again.
+  // The label names the current mode, the line beside it its rule; the
+  // button takes touches again.
   void updateModeButtonUI(GOButtonWithLabel* button);
   // Usable exactly while the current mode has a saved round.
   void updateResumeButtonUI(GOButtonWithLabel* button);
@@ -55,6 +58,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   roost::Menu* getMainMenu() const { return mainMenu_; }
   roost::Menu* getButtonsMenu() const { return buttonsMenu_; }
   GOButtonWithLabel* getModeButton() const { return modeButton_; }
+  roost::Label* getModeRuleLabel() const { return modeRuleLabel_; }
   GOButtonWithLabel* getPlayButton() const { return playButton_; }
   GOButtonWithLabel* getResumeButton() const { return resumeButton_; }
   GOButtonWithLabel* getEarnButton() const { return earnButton_; }
@@ -73,6 +77,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   bool addEggs();
   bool addMainMenu();
   bool addSmallButtons();
+  bool addModeRule();
   // A wide button of the column with `text`, sounding kButtonSound.
   GOButtonWithLabel* createWideButton(const std::string& text, void (MenuLayer::*action)());
   // Input off, then `action` after the button's pulse.
@@ -93,6 +98,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   GOButton* eggsButton_ = nullptr;
   GOButton* storeButton_ = nullptr;
   GOButtonWithLabel* modeButton_ = nullptr;
+  roost::Label* modeRuleLabel_ = nullptr;
   GOButtonWithLabel* playButton_ = nullptr;
   GOButtonWithLabel* earnButton_ = nullptr;
   GOButton* settingsButton_ = nullptr;
