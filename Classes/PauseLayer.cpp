@@ -11,6 +11,7 @@
 #include "HostBridge.h"
 #include "LabelUtil.h"
 #include "Localization.h"
+#include "RoundedRectangle.h"
 #include "Score.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/scene/Director.h"
@@ -52,9 +53,14 @@ bool PauseLayer::init() {
   menu_->alignItemsHorizontallyWithPadding(kButtonPadding);
   menu_->setVisible(false);
   nameLabel_ = roost::Label::create("", util::languageFont(), kNameFontSize);
-  if (!nameLabel_) return false;
+  namePanel_ = RoundedRectangle::create({0, 0, 0}, kNamePanelOpacity);
+  if (!nameLabel_ || !namePanel_) return false;
   const roost::Size window = roost::Director::current()->getWinSize();
-  nameLabel_->setPosition(window.width / 2, window.height / 2 - kNameBelowButtons);
+  const roost::Vec2 nameAt{window.width / 2, window.height / 2 - kNameBelowButtons};
+  namePanel_->setPosition(nameAt);
+  namePanel_->setVisible(false);
+  addChild(namePanel_);
+  nameLabel_->setPosition(nameAt);
   addChild(nameLabel_);
   scheduleUpdate();
   enableTouch(true);
@@ -89,7 +95,12 @@ void PauseLayer::updateNameLabel() {
     key = "ResumeButtonName";
   }
   const std::string text = *key ? util::localizedStringForKey(key) : std::string();
-  if (nameLabel_->getString() != text) nameLabel_->setString(text);
+  if (nameLabel_->getString() == text) return;
+  nameLabel_->setString(text);
+  namePanel_->setVisible(!text.empty());
+  const roost::Size size = nameLabel_->getContentSize();
+  namePanel_->setPreferredSize(
+      {size.width + 2 * RoundedRectangle::kMarginX, size.height + RoundedRectangle::kMarginX});
 }
 
 void PauseLayer::setDelegate(roost::Node* delegate) {

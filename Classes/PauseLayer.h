@@ -6,6 +6,7 @@
 
 class GOButton;
 class GradientLayer;
+class RoundedRectangle;
 
 namespace roost {
 class Label;
@@ -37,7 +38,10 @@ class PauseLayer : public roost::Layer {
   static constexpr float kSlidePeriod = 0.3f;
   static constexpr uint8_t kBackdropOpacity = 247;
   static constexpr int kNameFontSize = 26;
-  static constexpr float kNameBelowButtons = 80;
+  static constexpr float kNameBelowButtons = 100;
+  // A dark panel under the name keeps white text readable on every backdrop
+  // tint (the light green one alone gives white less than 4.5 : 1).
+  static constexpr uint8_t kNamePanelOpacity = 90;
 
   // Null when the layer cannot be built.
   static PauseLayer* create();
@@ -97,7 +101,8 @@ class PauseLayer : public roost::Layer {
   GOButton* restartButton_ = nullptr;  // in the menu
   GOButton* homeButton_ = nullptr;
   GOButton* resumeButton_ = nullptr;
-  roost::Label* nameLabel_ = nullptr;  // a child
+  roost::Label* nameLabel_ = nullptr;      // a child
+  RoundedRectangle* namePanel_ = nullptr;  // a child, behind the name
   bool asksBeforeRestart_ = false;
   bool restartArmed_ = false;
 };
