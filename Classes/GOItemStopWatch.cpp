@@ -17,9 +17,11 @@ namespace {
 constexpr int kDialZOrder = -1;
 constexpr float kFullTurn = 360;
 constexpr roost::Color3B kWhite{255, 255, 255};
-constexpr int kTimeFontSize = 22;
-// Below the dial, clear of the item bar's other buttons.
-constexpr float kTimeGap = 4;
+constexpr int kTimeFontSize = 15;
+// On the dial's face under its pivot: the items of the bar stand too close
+// together for a line between them.
+constexpr float kTimeBelowPivot = 10;
+constexpr roost::Color3B kTimeColor{92, 50, 20};
 
 }  // namespace
 
@@ -61,8 +63,9 @@ bool GOItemStopWatch::initTimeLabel() {
   timeLabel_ = roost::Label::create("", util::languageFont(), kTimeFontSize);
   if (!timeLabel_) return false;
   addChild(timeLabel_);
-  timeLabel_->setAnchorPoint({0.5f, 1});
-  timeLabel_->setPosition(getContentSize().width / 2, -kTimeGap);
+  timeLabel_->setColor(kTimeColor);
+  timeLabel_->setPosition(getContentSize().width * kPivot.x,
+                          getContentSize().height * kPivot.y - kTimeBelowPivot);
   timeLabel_->setVisible(false);
   return true;
 }

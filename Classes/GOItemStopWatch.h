@@ -13,7 +13,7 @@ class Sprite;
 
 // The stop watch (key "stop-watch"): the move clock stands still for a minute
 // of play while a dial over the button turns its hand once round, backwards.
-// The board and the other items stay usable meanwhile. Under the dial the
+// The board and the other items stay usable meanwhile. On the dial the
 // whole seconds left of the minute count down.
 //
 // The minute counts play only: whoever holds the round pauses this item

@@ -139,6 +139,11 @@ TEST_F(StopWatchTest, UnderTheDialTheSecondsLeftCountDownAndStandStillWhilePause
   ASSERT_NE(time, nullptr);
   EXPECT_TRUE(time->isVisible());
   EXPECT_EQ(time->getString(), "60") << "the whole minute while it pulses";
+  const roost::Rect box = time->boundingBox();
+  const roost::Size item = stopWatch->getContentSize();
+  EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= item.width && box.minY() >= 0 &&
+              box.maxY() <= item.height)
+      << "on the item, clear of the bar's other items";
   host.advanceTime(0.35f);
   ASSERT_TRUE(stopWatch->getRunning());
   // Whole seconds left, rounded up: mid-second after each step.
