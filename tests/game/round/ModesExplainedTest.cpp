@@ -192,6 +192,9 @@ TEST_F(ModesExplainedTest, TabTabEnterRestartsOnlyARoundWithoutPointsAtOnce) {
       ASSERT_EQ(overlay<PauseLayer>(), pause) << "still paused over the round";
       EXPECT_FLOAT_EQ(round()->getScorer()->getScore()->getValue(), c.score);
       EXPECT_EQ(shownName(pause), util::localizedStringForKey("RestartAgainToLose"));
+      const roost::Rect warning = worldBox(pause->getNameLabel());
+      EXPECT_TRUE(warning.minX() >= 0 &&
+                  warning.maxX() <= roost::Director::current()->getWinSize().width);
       EXPECT_TRUE(pause->getMenu()->isTouchEnabled()) << "a second press may follow";
       press(KeyCode::Enter);
       advance(kPulse);
