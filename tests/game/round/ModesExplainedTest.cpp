@@ -30,14 +30,7 @@ namespace {
 using roost::KeyCode;
 using roost::KeyEvent;
 using roost::LanguageType;
-
-// The node's box in the screen's points.
-roost::Rect worldBox(const roost::Node* node) {
-  const roost::Rect box = node->boundingBox();
-  const roost::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
-  const roost::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
+using round_test::worldBox;
 
 roost::Vec2 worldCentre(const roost::Node* node) {
   return node->getParent()->convertToWorldSpace(node->getPosition());

@@ -279,21 +279,19 @@ inline void PrintTo(LanguageType language, std::ostream* out) {
 namespace round_test {
 namespace {
 
+std::string languageName(const ::testing::TestParamInfo<roost::LanguageType>& info) {
+  return info.param == roost::LanguageType::Chinese ? "Chinese" : "English";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NoPlaceTipTest,
                          ::testing::Values(roost::LanguageType::English,
                                            roost::LanguageType::Chinese),
-                         [](const auto& param) {
-                           return std::string(
-                               param.param == roost::LanguageType::Chinese ? "Chinese" : "English");
-                         });
+                         languageName);
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PauseNamesTest,
                          ::testing::Values(roost::LanguageType::English,
                                            roost::LanguageType::Chinese),
-                         [](const auto& param) {
-                           return std::string(
-                               param.param == roost::LanguageType::Chinese ? "Chinese" : "English");
-                         });
+                         languageName);
 
 }  // namespace
 }  // namespace round_test

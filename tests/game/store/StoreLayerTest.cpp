@@ -41,6 +41,7 @@ namespace {
 
 using roost::Color3B;
 using roost::Label;
+using round_test::worldBox;
 
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kGrey{166, 166, 166};
@@ -88,14 +89,6 @@ Label* panelLabel(const RoundedRectangle* panel) {
     if (auto* label = dynamic_cast<Label*>(object)) return label;
   }
   return nullptr;
-}
-
-// The node's box in the screen's points.
-roost::Rect worldBox(const roost::Node* node) {
-  const roost::Rect box = node->boundingBox();
-  const roost::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
-  const roost::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 bool isBirdColor(Color3B color) {
