@@ -175,7 +175,8 @@ bool MenuLayer::addMainMenu() {
 bool MenuLayer::addModeRule() {
   modeRuleLabel_ = roost::Label::create("", util::languageFont(), kModeRuleFontSize);
   if (!modeRuleLabel_) return false;
-  // Under the mode button's left end, clear of the play button below.
+  // Left of the mode button on its middle line, ending short of it: the sky
+  // there is clear from the screen's edge to the button.
   const roost::Vec2 button = mainMenu_->getPosition() + modeButton_->getPosition();
   const roost::Size size = modeButton_->getContentSize();
   modeRuleLabel_->setColor(kModeRuleColor);
