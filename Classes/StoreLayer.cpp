@@ -44,8 +44,11 @@ constexpr const char* kSource = "Classes/StoreLayer";
 // Panels over everything else of the store.
 constexpr int kPanelZ = 10;
 constexpr int kCoinsNoteFontSize = 20;
+constexpr uint8_t kNotePanelOpacity = 100;
+// Up and down: the panel keeps clear of the coins above and the card below.
+constexpr float kNotePanelMarginY = 8;
 // Under the coins, where a reviewed channel's earn button would tell of them.
-constexpr roost::Vec2 kCoinsNoteAt{400, 402};
+constexpr roost::Vec2 kCoinsNoteAt{400, 405};
 // The least room between a text and what stands before or after it.
 constexpr float kTextGap = 6;
 // The money display: where its label stands.
@@ -418,8 +421,17 @@ void StoreLayer::initCoinsNote() {
                                  kCoinsNoteFontSize, 0, roost::TextAlignment::Center,
                                  roost::VerticalTextAlignment::Center);
   if (!coinsNote_) return;
-  coinsNote_->setPosition(kCoinsNoteAt);
-  addChild(coinsNote_);
+  // On a dark panel: white alone is under 3 : 1 on the lighter tints up here.
+  roost::Node* note = roost::Node::create();
+  note->setPosition(kCoinsNoteAt);
+  addChild(note);
+  if (RoundedRectangle* panel = RoundedRectangle::create({0, 0, 0}, kNotePanelOpacity)) {
+    const roost::Size text = coinsNote_->getContentSize();
+    panel->setPreferredSize(
+        {text.width + 2 * RoundedRectangle::kMarginX, text.height + kNotePanelMarginY});
+    note->addChild(panel);
+  }
+  note->addChild(coinsNote_);
 }
 
 void StoreLayer::showOffersTip() {
