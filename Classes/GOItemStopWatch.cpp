@@ -1,17 +1,27 @@
 #include "GOItemStopWatch.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "CallBlock.h"
 #include "GOClock.h"
+#include "LabelUtil.h"
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintActions.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 
 constexpr int kDialZOrder = -1;
 constexpr float kFullTurn = 360;
 constexpr roost::Color3B kWhite{255, 255, 255};
+constexpr int kTimeFontSize = 15;
+// On the dial's face under its pivot: the items of the bar stand too close
+// together for a line between them.
+constexpr float kTimeBelowPivot = 10;
+constexpr roost::Color3B kTimeColor{92, 50, 20};
 
 }  // namespace
 
@@ -46,7 +56,25 @@ roost::Sprite* GOItemStopWatch::dialSprite(const char* frame) {
 bool GOItemStopWatch::initStopWatch() {
   setBackground(dialSprite(kBackgroundFrame));
   setForeground(dialSprite(kForegroundFrame));
-  return background_ && foreground_;
+  return background_ && foreground_ && initTimeLabel();
+}
+
+bool GOItemStopWatch::initTimeLabel() {
+  timeLabel_ = roost::Label::create("", util::languageFont(), kTimeFontSize);
+  if (!timeLabel_) return false;
+  addChild(timeLabel_);
+  timeLabel_->setColor(kTimeColor);
+  timeLabel_->setPosition(getContentSize().width * kPivot.x,
+                          getContentSize().height * kPivot.y - kTimeBelowPivot);
+  timeLabel_->setVisible(false);
+  return true;
+}
+
+void GOItemStopWatch::showDial(bool on) {
+  getNormalImage()->setVisible(!on);
+  background_->setVisible(on);
+  foreground_->setVisible(on);
+  timeLabel_->setVisible(on);
 }
 
 void GOItemStopWatch::setClock(GOClock* clock) {
@@ -63,6 +91,10 @@ void GOItemStopWatch::setForeground(roost::Sprite* foreground) {
 
 void GOItemStopWatch::setPercentage(float fraction) {
   if (foreground_) foreground_->setRotation(fraction * kFullTurn);
+  if (timeLabel_) {
+    const int seconds = static_cast<int>(std::ceil(fraction * kCountdown - 0.001f));
+    timeLabel_->setString(std::to_string(std::max(seconds, 0)));
+  }
 }
 
 float GOItemStopWatch::getPercentage() const {
@@ -96,9 +128,8 @@ void GOItemStopWatch::itemCallback() {
   if (!beginUse()) return;
   if (clock_) clock_->pause();
   setIsTouchEnabled(false);
-  getNormalImage()->setVisible(false);
-  background_->setVisible(true);
-  foreground_->setVisible(true);
+  setPercentage(1);
+  showDial(true);
   foreground_->runAction(roost::TintTo::create(getActiveDuration(), kRunningColor));
   runAction(roost::Sequence::create(
       {getActiveAction(), CallBlock::create([this] { running_ = true; }),
@@ -108,9 +139,7 @@ void GOItemStopWatch::itemCallback() {
 void GOItemStopWatch::finish() {
   running_ = false;
   foreground_->setColor(kWhite);
-  foreground_->setVisible(false);
-  background_->setVisible(false);
-  getNormalImage()->setVisible(true);
+  showDial(false);
   setIsTouchEnabled(true);
   if (clock_) clock_->resume();
   endUse();

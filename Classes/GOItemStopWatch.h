@@ -7,12 +7,14 @@
 class GOClock;
 
 namespace roost {
+class Label;
 class Sprite;
-}
+}  // namespace roost
 
 // The stop watch (key "stop-watch"): the move clock stands still for a minute
 // of play while a dial over the button turns its hand once round, backwards.
-// The board and the other items stay usable meanwhile.
+// The board and the other items stay usable meanwhile. On the dial the
+// whole seconds left of the minute count down.
 //
 // The minute counts play only: whoever holds the round pauses this item
 // instead of the clock while it works (overlays, the background, scoring).
@@ -40,7 +42,10 @@ class GOItemStopWatch : public GOItem, public Pausable, public roost::Percentage
   virtual void setBackground(roost::Sprite* background);
   virtual roost::Sprite* getForeground() const { return foreground_; }
   virtual void setForeground(roost::Sprite* foreground);
-  // The hand at `fraction` × 360 degrees (1 a full turn, 0 upright).
+  // The seconds left, shown only while the dial is (a child of the item).
+  roost::Label* getTimeLabel() const { return timeLabel_; }
+  // The hand at `fraction` × 360 degrees (1 a full turn, 0 upright), and the
+  // seconds left of the minute rounded up.
   void setPercentage(float fraction) override;
   float getPercentage() const override;
   // Twice is once; resume() without a pause does nothing.
@@ -66,10 +71,13 @@ class GOItemStopWatch : public GOItem, public Pausable, public roost::Percentage
   void itemCallback();
   void finish();
   roost::Sprite* dialSprite(const char* frame);
+  bool initTimeLabel();
+  void showDial(bool on);
 
   GOClock* clock_ = nullptr;  // retained
   roost::Sprite* background_ = nullptr;
   roost::Sprite* foreground_ = nullptr;
+  roost::Label* timeLabel_ = nullptr;
   bool running_ = false;
   bool paused_ = false;
 };

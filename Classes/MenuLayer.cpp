@@ -45,6 +45,11 @@ constexpr WheelBird kWheelBirds[] = {
 };
 
 constexpr const char* kModeKeys[] = {"ClassicMode", "InsaneMode", "LeisureMode"};
+constexpr const char* kModeRuleKeys[] = {"ClassicModeRule", "InsaneModeRule", "LeisureModeRule"};
+constexpr int kModeRuleFontSize = 20;
+constexpr float kModeRuleGap = 8;
+// The brown of the title's outline: it reads on the sky and on the sun's glow.
+constexpr roost::Color3B kModeRuleColor{92, 50, 20};
 
 roost::Action* pulseForEver(float scale = kPulseScale) {
   return util::pulse(kPulse, scale, 1.0f, -1);
@@ -80,7 +85,8 @@ bool MenuLayer::init() {
     addChild(sheet);
   }
   addTitle();
-  if (!addWheel() || !addEggs() || !addMainMenu() || !addSmallButtons()) return false;
+  if (!addWheel() || !addEggs() || !addMainMenu() || !addModeRule() || !addSmallButtons())
+    return false;
   enableTouch(true);
   return true;
 }
@@ -170,6 +176,21 @@ bool MenuLayer::addMainMenu() {
   return true;
 }
 
+bool MenuLayer::addModeRule() {
+  modeRuleLabel_ = roost::Label::create("", util::languageFont(), kModeRuleFontSize);
+  if (!modeRuleLabel_) return false;
+  // Left of the mode button on its middle line, ending short of it: the sky
+  // there is clear from the screen's edge to the button.
+  const roost::Vec2 button = mainMenu_->getPosition() + modeButton_->getPosition();
+  const roost::Size size = modeButton_->getContentSize();
+  modeRuleLabel_->setColor(kModeRuleColor);
+  modeRuleLabel_->setAnchorPoint({1, 0.5f});
+  modeRuleLabel_->setPosition(button.x - size.width / 2 - kModeRuleGap, button.y);
+  addChild(modeRuleLabel_);
+  updateModeButtonUI(modeButton_);
+  return true;
+}
+
 bool MenuLayer::addSmallButtons() {
   settingsButton_ =
       GOButton::create("menu-button-setting.png", pressThen(&MenuLayer::openSettings));
@@ -203,7 +224,9 @@ void MenuLayer::enableTouch(bool on) {
 
 void MenuLayer::updateModeButtonUI(GOButtonWithLabel* button) {
   // The mode the round will play in: a stored value outside the three is classic.
-  button->setLabelString(util::localizedStringForKey(modeTextKey(globals::currentGameMode())));
+  const GameMode mode = globals::currentGameMode();
+  button->setLabelString(util::localizedStringForKey(modeTextKey(mode)));
+  if (modeRuleLabel_) modeRuleLabel_->setString(util::localizedStringForKey(kModeRuleKeys[mode]));
   button->setIsTouchEnabled(true);
 }
 

@@ -11,12 +11,14 @@
 class GOButtonWithLabel;
 
 namespace roost {
+class Label;
 class Menu;
-}
+}  // namespace roost
 
 // The main menu: the title, a turning wheel of birds holding the store button,
 // a nest of eggs that opens the credits, a column of wide buttons (the game
-// mode, which cycles through the three modes; play; resume, usable only while
+// mode, which cycles through the three modes, with a line beside it naming
+// the mode's rule; play; resume, usable only while
 // the current mode has a saved round; and, on a reviewed channel, the host's
 // offers wall), and small buttons for the best scores, the settings and the
 // tutorial. The back key asks whether to quit; S opens the best scores.
@@ -49,7 +51,8 @@ class MenuLayer : public roost::Layer, public Pausable {
 
   // Both menus, the eggs, the store button and the back key together.
   void enableTouch(bool on);
-  // The label names the current mode; the button takes touches again.
+  // The label names the current mode, the line beside it its rule; the
+  // button takes touches again.
   void updateModeButtonUI(GOButtonWithLabel* button);
   // The text key of the mode's name.
   static const char* modeTextKey(GameMode mode);
@@ -59,6 +62,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   roost::Menu* getMainMenu() const { return mainMenu_; }
   roost::Menu* getButtonsMenu() const { return buttonsMenu_; }
   GOButtonWithLabel* getModeButton() const { return modeButton_; }
+  roost::Label* getModeRuleLabel() const { return modeRuleLabel_; }
   GOButtonWithLabel* getPlayButton() const { return playButton_; }
   GOButtonWithLabel* getResumeButton() const { return resumeButton_; }
   GOButtonWithLabel* getEarnButton() const { return earnButton_; }
@@ -78,6 +82,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   bool addEggs();
   bool addMainMenu();
   bool addSmallButtons();
+  bool addModeRule();
   // A wide button of the column with `text`, sounding kButtonSound.
   GOButtonWithLabel* createWideButton(const std::string& text, void (MenuLayer::*action)());
   // Input off, then `action` after the button's pulse.
@@ -99,6 +104,7 @@ class MenuLayer : public roost::Layer, public Pausable {
   GOButton* eggsButton_ = nullptr;
   GOButton* storeButton_ = nullptr;
   GOButtonWithLabel* modeButton_ = nullptr;
+  roost::Label* modeRuleLabel_ = nullptr;
   GOButtonWithLabel* playButton_ = nullptr;
   GOButtonWithLabel* earnButton_ = nullptr;
   GOButton* settingsButton_ = nullptr;

@@ -3,12 +3,20 @@
 #include "ActionUtil.h"
 #include "Color.h"
 #include "GOButton.h"
+#include "GOScorer.h"
+#include "GameLayer.h"
 #include "GameManager.h"
 #include "Globals.h"
 #include "GradientLayer.h"
 #include "HostBridge.h"
+#include "LabelUtil.h"
+#include "Localization.h"
+#include "RoundedRectangle.h"
+#include "Score.h"
 #include "engine/actions/EaseActions.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "engine/widgets/Label.h"
 
 PauseLayer::PauseLayer() {
   showAd();
@@ -34,8 +42,7 @@ bool PauseLayer::init() {
   background_ = GradientLayer::create({0, 0, 0, 0});
   if (!background_) return false;
   addChild(background_);
-  restartButton_ =
-      GOButton::create(kRestartFrame, [this](GOButton* b) { press(b, &PauseLayer::restart); });
+  restartButton_ = GOButton::create(kRestartFrame, [this](GOButton* b) { pressRestart(b); });
   homeButton_ = GOButton::create(kHomeFrame, [this](GOButton* b) { press(b, &PauseLayer::home); });
   resumeButton_ = GOButton::create(kResumeFrame,
                                    [this](GOButton* b) { press(b, &PauseLayer::resumeDelegate); });
@@ -45,11 +52,62 @@ bool PauseLayer::init() {
   addChild(menu_);
   menu_->alignItemsHorizontallyWithPadding(kButtonPadding);
   menu_->setVisible(false);
+  nameLabel_ = roost::Label::create("", util::languageFont(), kNameFontSize);
+  namePanel_ = RoundedRectangle::create({0, 0, 0}, kNamePanelOpacity);
+  if (!nameLabel_ || !namePanel_) return false;
+  const roost::Size window = roost::Director::current()->getWinSize();
+  const roost::Vec2 nameAt{window.width / 2, window.height / 2 - kNameBelowButtons};
+  namePanel_->setPosition(nameAt);
+  namePanel_->setVisible(false);
+  addChild(namePanel_);
+  nameLabel_->setPosition(nameAt);
+  addChild(nameLabel_);
+  scheduleUpdate();
   enableTouch(true);
   return true;
 }
 
+void PauseLayer::keyPressed(const roost::KeyEvent& key) {
+  menuFocus_.handleKey(key);
+  updateNameLabel();
+}
+
+void PauseLayer::update(float /*dt*/) {
+  updateNameLabel();
+}
+
+roost::MenuItem* PauseLayer::shownItem() const {
+  if (roost::MenuItem* pressed = menu_->getSelectedItem()) return pressed;
+  roost::MenuItem* focused = menuFocus_.getFocused();
+  return roost::MenuFocus::isPressable(focused) ? focused : nullptr;
+}
+
+void PauseLayer::updateNameLabel() {
+  const roost::MenuItem* item = shownItem();
+  const char* key = "";
+  if (restartArmed_ && (!item || item == restartButton_)) {
+    key = "RestartAgainToLose";
+  } else if (item == restartButton_) {
+    key = "RestartButtonName";
+  } else if (item == homeButton_) {
+    key = "HomeButtonName";
+  } else if (item == resumeButton_) {
+    key = "ResumeButtonName";
+  }
+  const std::string text = *key ? util::localizedStringForKey(key) : std::string();
+  if (nameLabel_->getString() == text) return;
+  nameLabel_->setString(text);
+  namePanel_->setVisible(!text.empty());
+  const roost::Size size = nameLabel_->getContentSize();
+  namePanel_->setPreferredSize(
+      {size.width + 2 * RoundedRectangle::kMarginX, size.height + RoundedRectangle::kMarginX});
+}
+
 void PauseLayer::setDelegate(roost::Node* delegate) {
+  // Only the play layer's round has points that a restart could lose.
+  const auto* round = dynamic_cast<const GameLayer*>(delegate);
+  setAsksBeforeRestart(round && round->getScorer() && round->getScorer()->getScore() &&
+                       round->getScorer()->getScore()->getValue() > 0);
   delegate_.set(delegate, kSource);
   pauseDelegate();
 }
@@ -81,6 +139,20 @@ void PauseLayer::keyBackClicked() {
 void PauseLayer::press(GOButton* button, void (PauseLayer::*action)()) {
   enableTouch(false);
   button->runActiveBlock([this, action] { (this->*action)(); });
+}
+
+void PauseLayer::pressRestart(GOButton* button) {
+  if (!asksBeforeRestart_ || restartArmed_) {
+    press(button, &PauseLayer::restart);
+    return;
+  }
+  restartArmed_ = true;
+  updateNameLabel();
+  enableTouch(false);
+  button->runActiveBlock([this, button] {
+    button->setIsTouchEnabled(true);
+    enableTouch(true);
+  });
 }
 
 void PauseLayer::restart() {

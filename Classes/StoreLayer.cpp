@@ -14,6 +14,7 @@
 #include "GradientLayer.h"
 #include "HostBridge.h"
 #include "Inventory.h"
+#include "LabelUtil.h"
 #include "Localization.h"
 #include "Pausable.h"
 #include "PriceCatalog.h"
@@ -42,6 +43,12 @@ namespace {
 constexpr const char* kSource = "Classes/StoreLayer";
 // Panels over everything else of the store.
 constexpr int kPanelZ = 10;
+constexpr int kCoinsNoteFontSize = 20;
+constexpr uint8_t kNotePanelOpacity = 100;
+// Up and down: the panel keeps clear of the coins above and the card below.
+constexpr float kNotePanelMarginY = 8;
+// Under the coins, where a reviewed channel's earn button would tell of them.
+constexpr roost::Vec2 kCoinsNoteAt{400, 405};
 // The least room between a text and what stands before or after it.
 constexpr float kTextGap = 6;
 // The money display: where its label stands.
@@ -331,6 +338,8 @@ void StoreLayer::initButtons() {
       earnButton_->setPosition(740, 435);
       earnButton_->runAction(util::pulse(0.8f, kPulseScale, 1, -1));
     }
+  } else {
+    initCoinsNote();
   }
   addChild(menuAtOrigin({backButton_, buyButton_, earnButton_}));
   menuFocus_.setFirst(buyButton_);
@@ -349,6 +358,7 @@ void StoreLayer::tapBuyButton() {
     return;
   }
   globals::audioManager()->playEffectWithName(kBuyItemEffect);
+  tipBought();
   updateMoneyUI();
   // The coins left may no longer cover the amount chosen.
   updateBuyBarUI();
@@ -371,6 +381,40 @@ void StoreLayer::emphasize(roost::Node* node) {
 void StoreLayer::tipNoMoney() {
   showHUDWithText(util::localizedStringForKey(kNotEnoughCoinsKey), kHUDDuration);
   if (util::currentChannelHasReviewed()) showOffersTip();
+}
+
+void StoreLayer::tipBought() {
+  if (roost::Node* old = getChildByTag(kBoughtTipTag)) old->removeFromParentAndCleanup(true);
+  RoundedRectangle* tip = RoundedRectangle::create(COLOR3B_RANDOM(), kPanelOpacity,
+                                                   util::localizedStringForKey(kBoughtTipKey), 0);
+  if (!tip) return;
+  const roost::Size window = roost::Director::current()->getWinSize();
+  tip->setPosition(window.width / 2, window.height / 2);
+  addChild(tip, kPanelZ, kBoughtTipTag);
+  tip->runAction(util::actionWithCompletion(util::scaleFadeIn(tip, 0.2f),
+                                            roost::RemoveSelf::create(), kBoughtTipDuration));
+}
+
+RoundedRectangle* StoreLayer::getBoughtTip() const {
+  return dynamic_cast<RoundedRectangle*>(getChildByTag(kBoughtTipTag));
+}
+
+void StoreLayer::initCoinsNote() {
+  coinsNote_ = util::createLabel(util::localizedStringForKey(kCoinsNoteKey), util::languageFont(),
+                                 kCoinsNoteFontSize, 0, roost::TextAlignment::Center,
+                                 roost::VerticalTextAlignment::Center);
+  if (!coinsNote_) return;
+  // On a dark panel: white alone is under 3 : 1 on the lighter tints up here.
+  roost::Node* note = roost::Node::create();
+  note->setPosition(kCoinsNoteAt);
+  addChild(note);
+  if (RoundedRectangle* panel = RoundedRectangle::create({0, 0, 0}, kNotePanelOpacity)) {
+    const roost::Size text = coinsNote_->getContentSize();
+    panel->setPreferredSize(
+        {text.width + 2 * RoundedRectangle::kMarginX, text.height + kNotePanelMarginY});
+    note->addChild(panel);
+  }
+  note->addChild(coinsNote_);
 }
 
 void StoreLayer::showOffersTip() {

@@ -30,7 +30,9 @@ class Sprite;
 // unit the more are bought. It lies over the screen that opened it (its
 // delegate, a node that is Pausable), which is paused while the store shows.
 // On a reviewed channel an earn button opens the host's offers wall, and
-// coins earned there show up while the store is open.
+// coins earned there show up while the store is open; elsewhere a line under
+// the coins says that the rounds' points earn them. A purchase that goes
+// through shows a short tip that leaves the buy button usable.
 //
 // While on the stage the store is the inventory's delegate and the host
 // bridge knows the store is open. It becomes the delegate before it asks the
@@ -59,6 +61,10 @@ class StoreLayer : public roost::Layer,
   static constexpr const char* kBuyKey = "Buy";
   static constexpr const char* kNotEnoughCoinsKey = "NotEnoughCoins";
   static constexpr const char* kOffersTipKey = "OffersTip";
+  static constexpr const char* kBoughtTipKey = "BoughtTip";
+  static constexpr const char* kCoinsNoteKey = "CoinsFromRounds";
+  static constexpr int kBoughtTipTag = 7301;
+  static constexpr float kBoughtTipDuration = 1;
 
   // Builds the catalogue, the backdrop (clear until shown), loads the sheet
   // and builds the cards, coins, buy bar and buttons. Shown by setDelegate.
@@ -102,6 +108,8 @@ class StoreLayer : public roost::Layer,
 
   void tapBuyButton();
   void tipNoMoney();
+  // Replaces the one still showing, if any.
+  void tipBought();
   // A message panel in the middle for `seconds`; while it shows the buy button
   // takes no touches. Nothing when one shows already.
   void showHUDWithText(const std::string& text, float seconds);
@@ -140,6 +148,10 @@ class StoreLayer : public roost::Layer,
   GOButton* getLeftArrow() const { return leftArrow_; }
   GOButton* getRightArrow() const { return rightArrow_; }
   RoundedRectangle* getHUD() const { return hud_; }
+  // The tip of the last purchase while it shows, or null.
+  RoundedRectangle* getBoughtTip() const;
+  // Null on a reviewed channel, which has the earn button instead.
+  roost::Label* getCoinsNote() const { return coinsNote_; }
   // The amount label of an item's card, or null.
   roost::Label* amountLabelForItem(const std::string& key) const;
 
@@ -157,6 +169,7 @@ class StoreLayer : public roost::Layer,
   void layOutBuyBar();
   static float buyBarEnd();
   void showOffersTip();
+  void initCoinsNote();
   void leave();
 
   roost::Node* delegate_ = nullptr;
@@ -179,6 +192,7 @@ class StoreLayer : public roost::Layer,
   GOButton* backButton_ = nullptr;
   GOButtonWithLabel* buyButton_ = nullptr;
   GOButton* earnButton_ = nullptr;
+  roost::Label* coinsNote_ = nullptr;
   GOButton* leftArrow_ = nullptr;
   GOButton* rightArrow_ = nullptr;
   roost::MenuFocus menuFocus_{this};

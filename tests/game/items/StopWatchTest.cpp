@@ -133,6 +133,38 @@ TEST_F(StopWatchTest, ScoringPausesTheStopWatchAndResetsTheClockWithoutStartingI
   EXPECT_FLOAT_EQ(elapsed(), 0);
 }
 
+TEST_F(StopWatchTest, UnderTheDialTheSecondsLeftCountDownAndStandStillWhilePaused) {
+  tapAfterAWhile();
+  const roost::Label* time = stopWatch->getTimeLabel();
+  ASSERT_NE(time, nullptr);
+  EXPECT_TRUE(time->isVisible());
+  EXPECT_EQ(time->getString(), "60") << "the whole minute while it pulses";
+  const roost::Rect box = time->boundingBox();
+  const roost::Size item = stopWatch->getContentSize();
+  EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= item.width && box.minY() >= 0 &&
+              box.maxY() <= item.height)
+      << "on the item, clear of the bar's other items";
+  host.advanceTime(0.35f);
+  ASSERT_TRUE(stopWatch->getRunning());
+  // Whole seconds left, rounded up: mid-second after each step.
+  const struct {
+    float advance;
+    const char* shown;
+  } steps[] = {{10.4f, "50"}, {39.0f, "11"}, {10.0f, "1"}};
+  for (const auto& step : steps) {
+    host.advanceTime(step.advance);
+    EXPECT_EQ(time->getString(), step.shown);
+  }
+  layer->pause();
+  host.advanceTime(5.0f);
+  EXPECT_EQ(time->getString(), "1") << "paused";
+  EXPECT_TRUE(time->isVisible());
+  layer->resume();
+  host.advanceTime(0.6f + kSlack);
+  expectFinishedOnce();
+  EXPECT_FALSE(time->isVisible()) << "gone with the dial";
+}
+
 TEST_F(StopWatchTest, PausesNestOnlyOnceAndAPausedOneStaysPausedWhenEnteredAgain) {
   tapAfterAWhile();
   host.advanceTime(1.0f);

@@ -14,6 +14,7 @@
 #include "TutorialPresentationLayer.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/node/Node.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -84,6 +85,13 @@ std::vector<std::string> RoundTest::effectsPlayed() const {
     names.push_back(name);
   }
   return names;
+}
+
+roost::Rect worldBox(const roost::Node* node) {
+  const roost::Rect box = node->boundingBox();
+  const roost::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+  const roost::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace round_test

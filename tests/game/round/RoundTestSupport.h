@@ -5,9 +5,14 @@
 
 #include "BoardTestSupport.h"
 #include "GameMode.h"
+#include "engine/math/Geometry.h"
 
 class GameLayer;
 class GameScene;
+
+namespace roost {
+class Node;
+}
 
 namespace round_test {
 
@@ -45,5 +50,8 @@ class RoundTest : public board_test::ResourceTest {
   GameScene* scene = nullptr;  // retained until the end
   GameLayer* layer = nullptr;
 };
+
+// The node's box in the screen's points (the node has a parent).
+roost::Rect worldBox(const roost::Node* node);
 
 }  // namespace round_test

@@ -15,14 +15,17 @@
 #include "GOScorer.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "GradientLayer.h"
 #include "Localization.h"
 #include "MenuLayer.h"
 #include "MenuScene.h"
+#include "PauseLayer.h"
 #include "RoundTestSupport.h"
 #include "RoundedRectangle.h"
 #include "Score.h"
 #include "TextContrast.h"
 #include "engine/base/Array.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/platform/Language.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
@@ -309,6 +312,34 @@ TEST_P(RoundOverButtonsTest, BothLabelsStandOutFromTheirButtons) {
   }
 }
 
+class PauseNamesTest : public RoundTextsDrawTest,
+                       public ::testing::WithParamInterface<roost::LanguageType> {};
+
+// The names under the pause buttons are small text on any of the backdrop's
+// bird colours, so they take the stricter figure for normal text.
+TEST_P(PauseNamesTest, TheFocusedButtonsNameStandsOutFromEveryBackdropColour) {
+  constexpr double kNormalTextContrast = 4.5;
+  roost::setLanguageOverride(GetParam());
+  util::resetLocalizationForTests();
+  startRound();
+  skipReadyGo();
+  PauseLayer* pause = PauseLayer::openOver(layer);
+  ASSERT_NE(pause, nullptr);
+  host.advanceTime(1.0f);  // the buttons slid in
+  for (const roost::KeyCode key : {roost::KeyCode::Tab, roost::KeyCode::Left}) {
+    host.pressKey(roost::KeyEvent::of(key));
+  }
+  ASSERT_EQ(pause->getNameLabel()->getString(), util::localizedStringForKey("HomeButtonName"));
+  for (int c = 0; c < kPlainColorCount; ++c) {
+    SCOPED_TRACE(c);
+    const roost::Color3B tint = COLOR3B(static_cast<Color>(c));
+    pause->getBackground()->setColor({tint.r, tint.g, tint.b, PauseLayer::kBackdropOpacity});
+    const TextContrast contrast = contrastOf(pause->getNameLabel());
+    EXPECT_GT(contrast.textPixels, 30u);
+    EXPECT_GE(contrast.ratio, kNormalTextContrast) << contrast;
+  }
+}
+
 }  // namespace
 }  // namespace round_test
 
@@ -331,6 +362,11 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, NoPlaceTipTest,
                                            roost::LanguageType::Chinese),
                          languageName);
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoundOverButtonsTest,
+                         ::testing::Values(roost::LanguageType::English,
+                                           roost::LanguageType::Chinese),
+                         languageName);
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PauseNamesTest,
                          ::testing::Values(roost::LanguageType::English,
                                            roost::LanguageType::Chinese),
                          languageName);

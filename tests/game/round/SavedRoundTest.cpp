@@ -79,8 +79,15 @@ class SavedRoundTest : public FlowTest {
     PauseLayer* pause = overlay<PauseLayer>();
     ASSERT_NE(pause, nullptr);
     advance(0.8f);  // the buttons slide in
-    tap((pause->*button)());
+    // A restart that would lose points asks for a second press.
+    GOButton* pressed = (pause->*button)();
+    const bool asks = pressed == pause->getRestartButton() && pause->getAsksBeforeRestart();
+    tap(pressed);
     advance(kPulse);
+    if (asks) {
+      tap(pressed);
+      advance(kPulse);
+    }
     settle();
   }
   void goHomeAndResume() {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "GOStepper.h"
 #include "Globals.h"
+#include "GradientLayer.h"
 #include "HostBridge.h"
 #include "ImageCompare.h"
 #include "Inventory.h"
@@ -15,6 +17,7 @@
 #include "RenderFixture.h"
 #include "ScrollLayer.h"
 #include "StoreLayer.h"
+#include "TextContrast.h"
 #include "engine/base/Array.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/FileSystem.h"
@@ -23,6 +26,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "support/RecordingHostApp.h"
 #include "support/TempDir.h"
 
@@ -99,6 +103,14 @@ class StoreDrawTest : public roost::testing::RenderTest {
     store->setDelegate(backdrop);
     host.advanceFrames(1);
     return store;
+  }
+
+  // The channel is reviewed unless told otherwise before showStore.
+  void useUnreviewedChannel() { hostApp_.channelName = "market"; }
+  roost::testing::TextContrast contrastOf(roost::Label* label) {
+    return roost::testing::measureLabelContrast(
+        label, roost::Director::current()->getView(),
+        [this] { return drawFrame(roost::Director::current()->getRunningScene()); });
   }
 
   roost::testing::TempDir saves;
@@ -183,6 +195,26 @@ TEST_F(StoreDrawTest, TheStoreScreenAtOneUnitAndAtFiveWithTooFewCoins) {
     }
     host.advanceFrames(1);
     EXPECT_TRUE(roost::testing::matchesReference(readFrame(), c.reference));
+  }
+}
+
+// The line that tells how coins are earned is small text over the backdrop's
+// tint, which is any bird colour: it takes the figure for normal text.
+TEST_F(StoreDrawTest, TheCoinsNoteStandsOutFromEveryBackdropColourInBothLanguages) {
+  useUnreviewedChannel();
+  for (const roost::LanguageType language :
+       {roost::LanguageType::English, roost::LanguageType::Chinese}) {
+    StoreLayer* store = showStore(language, 0);
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->getCoinsNote(), nullptr);
+    for (int c = 0; c < kPlainColorCount; ++c) {
+      SCOPED_TRACE(c);
+      const roost::Color3B tint = COLOR3B(static_cast<Color>(c));
+      store->getBackground()->setColor({tint.r, tint.g, tint.b, StoreLayer::kBackgroundOpacity});
+      const roost::testing::TextContrast contrast = contrastOf(store->getCoinsNote());
+      EXPECT_GT(contrast.textPixels, 50u);
+      EXPECT_GE(contrast.ratio, 4.5) << contrast;
+    }
   }
 }
 

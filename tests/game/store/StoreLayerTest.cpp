@@ -34,6 +34,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 
@@ -42,6 +43,7 @@ namespace {
 
 using roost::Color3B;
 using roost::Label;
+using round_test::worldBox;
 
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kGrey{166, 166, 166};
@@ -836,6 +838,70 @@ TEST_F(StoreTest, EveryCardsPriceStandsClearOfItsCoin) {
                 util::coinCostText(globals::priceCatalog()->getPrice(store->currentItem())));
       EXPECT_GE(spanOf(price).left, spanOf(coin).right + StoreCard::kPriceGap);
       EXPECT_GE(price->getPosition().x, StoreCard::kPriceX) << "never left of its place";
+    }
+    host.pressBack();
+  }
+}
+
+// --- Telling of coins
+
+TEST_F(StoreTest, APurchaseShowsABoughtTipThatLeavesTheBuyButtonFree) {
+  const struct {
+    roost::LanguageType language;
+    const char* tip;
+  } cases[] = {{roost::LanguageType::English, "Bought!"},
+               {roost::LanguageType::Chinese, "购买成功！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    useLanguage(c.language);
+    setMoney(100);
+    ASSERT_NE(openStore(), nullptr);
+    EXPECT_EQ(store->getBoughtTip(), nullptr);
+    tap(kBuyButton);
+    host.advanceTime(kPressTime);
+    ASSERT_NE(store->getBoughtTip(), nullptr);
+    EXPECT_EQ(panelText(store->getBoughtTip()), c.tip);
+    EXPECT_EQ(store->getHUD(), nullptr) << "not the no-coins HUD";
+    EXPECT_TRUE(store->getBuyButton()->getIsTouchEnabled()) << "a second purchase may follow";
+    tap(kBuyButton);
+    host.advanceTime(kPressTime);
+    int tips = 0;
+    for (roost::Object* child : *store->getChildren()) {
+      tips += static_cast<roost::Node*>(child)->getTag() == StoreLayer::kBoughtTipTag;
+    }
+    EXPECT_EQ(tips, 1) << "the second tip replaces the first";
+    host.advanceTime(StoreLayer::kBoughtTipDuration + 0.3f);
+    EXPECT_EQ(store->getBoughtTip(), nullptr) << "gone by itself";
+    host.pressBack();
+  }
+}
+
+TEST_F(StoreTest, WithoutAnEarnButtonTheStoreSaysThatRoundsEarnCoins) {
+  const struct {
+    const char* channel;
+    roost::LanguageType language;
+    const char* note;  // null: none
+  } cases[] = {{"google", roost::LanguageType::English, nullptr},
+               {"market", roost::LanguageType::English, "Every round's points earn coins"},
+               {"market", roost::LanguageType::Chinese, "每局的得分都会换成金币"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.channel);
+    useChannel(c.channel);
+    useLanguage(c.language);
+    ASSERT_NE(openStore(), nullptr);
+    ASSERT_EQ(store->getCoinsNote() != nullptr, c.note != nullptr);
+    if (c.note) {
+      EXPECT_EQ(store->getCoinsNote()->getString(), c.note);
+      const roost::Rect note = worldBox(store->getCoinsNote());
+      const roost::Size window = roost::Director::current()->getWinSize();
+      EXPECT_TRUE(note.minX() >= 0 && note.maxX() <= window.width) << "on the screen";
+      EXPECT_LT(note.maxY(), worldBox(store->getMoneyLabel()).minY()) << "under the coins";
+      roost::Node* page = roost::objectAt<roost::Node>(store->getScrollLayer()->getPages(),
+                                                       store->getScrollLayer()->getCurrentScreen());
+      ASSERT_NE(page, nullptr);
+      ASSERT_NE(page->getChildByTag(StoreLayer::kCardTag), nullptr);
+      EXPECT_GT(note.minY(), worldBox(page->getChildByTag(StoreLayer::kCardTag)).maxY())
+          << "above the card";
     }
     host.pressBack();
   }
