@@ -63,12 +63,12 @@ constexpr float kTapToActivation = 0.1f;
 
 constexpr float kEmphasisScale = 0.9f;
 
-// The lights of a wrong start: white circles a little smaller than a cell,
+// The lights of a wrong start: yellow circles a little smaller than a cell,
 // half opaque over the cover's hole. They shake sideways in four moves; the
 // first cell's then pulses as long as a round of the finger along four cells
 // (fade in, three steps, fade out, rest: 2.5 s).
-constexpr roost::Color3B kCellLightColor{255, 255, 255};
-constexpr uint8_t kCellLightOpacity = 150;
+constexpr roost::Color3B kCellLightColor{255, 214, 86};
+constexpr uint8_t kCellLightOpacity = 170;
 constexpr float kCellLightSize = 0.8f;
 constexpr float kShakeTravel = 5;
 constexpr float kShakeMove = 0.075f;
