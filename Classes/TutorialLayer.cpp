@@ -138,11 +138,10 @@ bool TutorialLayer::init() {
   }
   play->enableTouch(false);
   play->enableClock(false);
-  play->setKeyPathRules(
-      {[this](const Index2i* cell, bool first) { return slideAccepts(cell, first); },
-       [this] {
-         if (getGameLayer()->getSlidingPath()->valid()) slideCompleted();
-       }});
+  play->setKeyPathRules({[this](const Index2i* cell, bool first) { return offerCell(cell, first); },
+                         [this] {
+                           if (getGameLayer()->getSlidingPath()->valid()) slideCompleted();
+                         }});
   initString();
   initButtons();
   if (!pauseButton_) return false;
@@ -263,7 +262,7 @@ bool TutorialLayer::touchBegan(roost::Touch* touch) {
   }
   if (drawingTouch_ || getGameLayer()->isDrawingByKeys()) return false;
   Index2i* cell = getGameLayer()->getBoard()->birdIndexFromTouch(touch);
-  if (!cell || !slideAccepts(cell, true)) return false;
+  if (!offerCell(cell, true)) return false;
   drawingTouch_ = touch;
   getGameLayer()->getSlidingPath()->tryColorIndex(cell);
   return true;
@@ -296,6 +295,13 @@ bool TutorialLayer::slideAccepts(const Index2i* cell, bool first) const {
   const ObjectArray* path = getEnabledTouchPath();
   if (!cell || !path || path->count() == 0) return false;
   return first ? cell->isEqual(path->objectAtIndex(0)) : path->containsObject(cell);
+}
+
+bool TutorialLayer::offerCell(const Index2i* cell, bool first) {
+  if (slideAccepts(cell, first)) return true;
+  const ObjectArray* path = getEnabledTouchPath();
+  if (first && cell && path && path->containsObject(cell)) showSlideAgain();
+  return false;
 }
 
 void TutorialLayer::slideCompleted() {

@@ -68,7 +68,8 @@ class TutorialLayer : public TutorialPresentationLayer,
   void keyBackClicked() override;
   // Keys play the board as in a round (the play layer's cursor and its path),
   // but a slide starts only on the first cell of the demonstrated slide and
-  // goes on only over its cells, as a finger's; P pauses; once the script has
+  // goes on only over its cells, as a finger's (a start on another of its
+  // cells shows the slide again); P pauses; once the script has
   // ended, Space or Enter starts a round. The board's keys do nothing while a
   // finger draws.
   void keyPressed(const roost::KeyEvent& key) override;
@@ -81,7 +82,8 @@ class TutorialLayer : public TutorialPresentationLayer,
   // One touch at a time, priority 0, not swallowed.
   void registerWithTouchDispatcher() override;
   // A slide starts only on the first cell of the demonstrated slide and goes
-  // on only over its cells; one finger draws at a time. Once the script has
+  // on only over its cells; one finger draws at a time. A start on another of
+  // its cells shows the slide again. Once the script has
   // ended, any touch starts a round.
   bool touchBegan(roost::Touch* touch) override;
   void touchMoved(roost::Touch* touch) override;
@@ -127,6 +129,9 @@ class TutorialLayer : public TutorialPresentationLayer,
   // Whether a finger or the keys may offer `cell` to the sliding path now
   // (`first`: it would start the slide).
   bool slideAccepts(const Index2i* cell, bool first) const;
+  // The same, for a finger or the keys that offer it; a start on a cell of the
+  // slide that is not its first is answered by showing the slide again.
+  bool offerCell(const Index2i* cell, bool first);
   // The touch handling's end of a complete slide.
   void slideCompleted();
   // The groups that the play layer's rule finds now, `expected` of them (else

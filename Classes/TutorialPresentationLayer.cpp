@@ -63,6 +63,20 @@ constexpr float kTapToActivation = 0.1f;
 
 constexpr float kEmphasisScale = 0.9f;
 
+// The lights of a wrong start: yellow circles a little smaller than a cell,
+// half opaque over the cover's hole. They shake sideways in four moves; the
+// first cell's then pulses as long as a round of the finger along four cells
+// (fade in, three steps, fade out, rest: 2.5 s).
+constexpr roost::Color3B kCellLightColor{255, 214, 86};
+constexpr uint8_t kCellLightOpacity = 170;
+constexpr float kCellLightSize = 0.8f;
+constexpr float kShakeTravel = 5;
+constexpr float kShakeMove = 0.075f;
+constexpr float kCellLightPulse = 0.3f;
+constexpr float kCellLightPulseScale = 1.2f;
+constexpr int kFirstCellPulses = 3;
+constexpr float kCellLightFade = 0.3f;
+
 }  // namespace
 
 TutorialPresentationLayer* TutorialPresentationLayer::create() {
@@ -248,19 +262,70 @@ void TutorialPresentationLayer::addFadingIn(roost::Node* node, float duration) {
 
 void TutorialPresentationLayer::slideFinger(ObjectArray* path) {
   setEnabledTouchPath(path);
-  if (roost::Sprite* finger = roost::Sprite::createWithSpriteFrameName(kFingerFrame)) {
-    finger->setAnchorPoint(kSlidingFingerTip);
-    prepareOverlay(finger, kFingerTag);
-    addChild(finger);
-    finger->runAction(util::actionWithRepeat(moveAlongEnabledTouchPath(finger), -1));
-  }
+  addSlidingFinger();
   if (MaskLayer* mask = maskWithScratchOffPath(path)) addFadingIn(mask, kMaskFadeIn);
+}
+
+void TutorialPresentationLayer::addSlidingFinger() {
+  roost::Sprite* finger = roost::Sprite::createWithSpriteFrameName(kFingerFrame);
+  if (!finger) return;
+  finger->setAnchorPoint(kSlidingFingerTip);
+  // On the first cell from the start, before its round's first frame.
+  if (enabledTouchPath_ && !enabledTouchPath_->empty()) {
+    finger->setPosition(
+        cellPosition(dynamic_cast<const Index2i*>(enabledTouchPath_->objectAtIndex(0))));
+  }
+  prepareOverlay(finger, kFingerTag);
+  addChild(finger);
+  finger->runAction(util::actionWithRepeat(moveAlongEnabledTouchPath(finger), -1));
 }
 
 void TutorialPresentationLayer::stopSlideFinger() {
   removeChildrenByTag(kFingerTag);
   removeChildrenByTag(kMaskTag);
+  removeChildrenByTag(kCellLightTag);
   setEnabledTouchPath(nullptr);
+}
+
+void TutorialPresentationLayer::showSlideAgain() {
+  if (!enabledTouchPath_ || enabledTouchPath_->empty()) return;
+  // At once, not faded: the new finger and lights take their places now.
+  std::vector<roost::Node*> leaving;
+  for (roost::Object* child : *getChildren()) {
+    auto* node = static_cast<roost::Node*>(child);
+    if (node->getTag() == kFingerTag || node->getTag() == kCellLightTag) leaving.push_back(node);
+  }
+  for (roost::Node* node : leaving) node->removeFromParent();
+  for (size_t i = 0; i < enabledTouchPath_->count(); ++i) {
+    const auto* cell = dynamic_cast<const Index2i*>(enabledTouchPath_->objectAtIndex(i));
+    if (cell) addCellLight(cell, i == 0 ? kFirstCellPulses : 0);
+  }
+  addSlidingFinger();
+}
+
+void TutorialPresentationLayer::addCellLight(const Index2i* cell, int pulses) {
+  roost::Sprite* light = roost::Sprite::create(kMaskCirclePicture);
+  const float width = light ? light->getContentSize().width : 0;
+  if (width <= 0) return;
+  const float scale = kCellLightSize * gameLayer_->getBoard()->getCellSize() / width;
+  light->setScale(scale);
+  light->setColor(kCellLightColor);
+  light->setOpacity(kCellLightOpacity);
+  light->setPosition(cellPosition(cell));
+  prepareOverlay(light, kCellLightTag);
+  light->setVisible(true);
+  addChild(light);
+  const Vec2 travel{kShakeTravel, 0};
+  std::vector<roost::FiniteTimeAction*> steps = {
+      roost::MoveBy::create(kShakeMove, travel), roost::MoveBy::create(kShakeMove, travel * -2),
+      roost::MoveBy::create(kShakeMove, travel * 2), roost::MoveBy::create(kShakeMove, -travel)};
+  for (int i = 0; i < pulses; ++i) {
+    steps.push_back(roost::ScaleTo::create(kCellLightPulse, kCellLightPulseScale * scale));
+    steps.push_back(roost::ScaleTo::create(kCellLightPulse, scale));
+  }
+  steps.push_back(util::fadeOut(light, kCellLightFade));
+  steps.push_back(CallBlock::create([light] { light->removeFromParent(); }));
+  light->runAction(roost::Sequence::create(steps));
 }
 
 roost::FiniteTimeAction* TutorialPresentationLayer::moveAlongEnabledTouchPath(roost::Node* node) {

@@ -43,6 +43,8 @@ class TutorialPresentationLayer : public roost::Layer {
   static constexpr int kFingerTag = 3;
   static constexpr int kMaskTag = 4;
   static constexpr int kItemPanelTag = 5;
+  // The lights over a slide's cells that answer a start on the wrong cell.
+  static constexpr int kCellLightTag = 6;
   static constexpr int kOverlayZOrder = 1;
 
   static constexpr const char* kArrowFrame = "arrow.png";
@@ -121,8 +123,15 @@ class TutorialPresentationLayer : public roost::Layer {
   // Lets the player slide over `path` and shows how: a finger that slides
   // along it again and again, and a cover with holes over its cells.
   void slideFinger(ObjectArray* path);
-  // Takes the finger and the cover away; no slide is enabled any more.
+  // Takes the finger, the cover and the cell lights away; no slide is enabled
+  // any more.
   void stopSlideFinger();
+  // The answer to a slide started on one of its cells that is not the first:
+  // a light over each of its cells shakes (0.3 s), the finger starts its round
+  // again from the first cell at once, and the first cell's light pulses while
+  // the finger goes round once; then the lights fade. A new answer replaces
+  // the lights of one still on show. Nothing without an enabled slide.
+  void showSlideAgain();
   // One round of the finger along the enabled slide: it appears on the first
   // cell, moves from cell to cell, fades and rests (2.5 s for 4 cells). A slide
   // of another length is reported ("moveAlongEnabledTouchPath") and followed
@@ -162,6 +171,10 @@ class TutorialPresentationLayer : public roost::Layer {
   // An arrow at `target` + `offset`, rotated, swinging by `swing`.
   void addArrow(roost::Vec2 target, roost::Vec2 offset, float rotation, roost::Vec2 swing);
   roost::Vec2 cellPosition(const Index2i* cell) const;
+  // A finger that goes along the enabled slide for ever, added.
+  void addSlidingFinger();
+  // A light over `cell`, shaking, then pulsing `pulses` times, then fading.
+  void addCellLight(const Index2i* cell, int pulses);
   // The widest line limit whose panel fits the window.
   static int widestLineLimit();
 

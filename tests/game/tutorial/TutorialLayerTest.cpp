@@ -159,6 +159,12 @@ class TutorialLayerTest : public TutorialRoundTest {
     host.touchDown(2, point);
     host.touchUp(2, point);
   }
+  void fingerDownAt(int x, int y) { host.touchDown(1, cell(x, y)); }
+  // Space with the keys' cursor on the cell.
+  void keysStartAt(int x, int y) {
+    layer->placeCursor(Index2i::create(x, y));
+    press(KeyCode::Space);
+  }
   void press(KeyCode code, int times = 1) {
     for (int i = 0; i < times; ++i) host.pressKey(KeyEvent::of(code));
   }
@@ -507,6 +513,117 @@ TEST_F(TutorialLayerTest, TheKeysDrawOnlyTheDemonstratedSlide) {
   EXPECT_EQ(boardColors(), kAfterSlideA) << "nothing more until the next slide is shown";
   EXPECT_TRUE(reports.assertions().empty());
 }
+
+// Ways to start a slide while slide A is shown, and whether the start is
+// answered by showing the slide again.
+struct WrongStart {
+  const char* name;
+  std::function<void(TutorialLayerTest&)> start;
+  bool answered;
+};
+
+void PrintTo(const WrongStart& start, std::ostream* os) {
+  *os << start.name;
+}
+
+class TutorialWrongStartTest : public TutorialLayerTest,
+                               public ::testing::WithParamInterface<WrongStart> {};
+
+const WrongStart kWrongStarts[] = {
+    {"FingerOnTheSecondCell", [](TutorialLayerTest& t) { t.fingerDownAt(3, 3); }, true},
+    {"FingerOnTheLastCell", [](TutorialLayerTest& t) { t.fingerDownAt(3, 1); }, true},
+    {"FingerBesideTheSlide", [](TutorialLayerTest& t) { t.fingerDownAt(5, 3); }, false},
+    {"KeysOnTheSecondCell", [](TutorialLayerTest& t) { t.keysStartAt(3, 3); }, true},
+    {"KeysBesideTheSlide", [](TutorialLayerTest& t) { t.keysStartAt(5, 3); }, false},
+};
+
+// A start on a lit cell of the slide that is not its first is answered at
+// once: lights over the slide's cells shake, the finger starts again from the
+// first cell, whose light pulses while the finger goes round once.
+TEST_P(TutorialWrongStartTest, IsAnsweredByShowingTheSlideAgain) {
+  const WrongStart& s = GetParam();
+  startTutorial();
+  // Before any slide is shown a start anywhere is not answered.
+  playTo(3.5f);
+  host.touchDown(1, cell(3, 3));
+  host.touchUp(1, cell(3, 3));
+  EXPECT_TRUE(tagged(Layer::kCellLightTag).empty());
+
+  playTo(5.3f);
+  const roost::Node* oldFinger = onlyTagged<roost::Node>(Layer::kFingerTag);
+  ASSERT_NE(oldFinger, nullptr);
+  ASSERT_NE(oldFinger->getPosition(), cell(4, 3)) << "the finger is on its way";
+  s.start(*this);
+  EXPECT_EQ(boardColors(), kFixedBoard);
+  const std::vector<roost::Node*> lights = tagged(Layer::kCellLightTag);
+  if (!s.answered) {
+    EXPECT_TRUE(lights.empty());
+    EXPECT_EQ(onlyTagged<roost::Node>(Layer::kFingerTag), oldFinger);
+    host.touchUp(1, cell(5, 3));
+    return;
+  }
+  std::vector<Vec2> lit;
+  for (const roost::Node* light : lights) lit.push_back(light->getPosition());
+  std::vector<Vec2> slideCells;
+  for (const auto& [x, y] : kSlideA) slideCells.push_back(cell(x, y));
+  auto byPosition = [](Vec2 a, Vec2 b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); };
+  std::sort(lit.begin(), lit.end(), byPosition);
+  std::sort(slideCells.begin(), slideCells.end(), byPosition);
+  EXPECT_EQ(lit, slideCells);
+  const roost::Node* finger = onlyTagged<roost::Node>(Layer::kFingerTag);
+  ASSERT_NE(finger, nullptr);
+  EXPECT_EQ(finger->getPosition(), cell(4, 3)) << "the finger starts again";
+
+  // They shake sideways about their cells.
+  float leftmost = lights.front()->getPosition().x;
+  float rightmost = leftmost;
+  for (int frame = 0; frame < 18; ++frame) {
+    host.advanceFrames(1);
+    leftmost = std::min(leftmost, lights.front()->getPosition().x);
+    rightmost = std::max(rightmost, lights.front()->getPosition().x);
+  }
+  EXPECT_GE(rightmost - leftmost, 8.0f);
+
+  // A second wrong start renews the answer and does not pile lights up.
+  s.start(*this);
+  EXPECT_EQ(tagged(Layer::kCellLightTag).size(), 4u);
+  host.advanceFrames(40);
+  // Then only the first cell's light is left, pulsing.
+  const roost::Node* first = onlyTagged<roost::Node>(Layer::kCellLightTag);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getPosition(), cell(4, 3));
+  float smallest = first->getScale();
+  float largest = smallest;
+  for (int frame = 0; frame < 60; ++frame) {
+    host.advanceFrames(1);
+    smallest = std::min(smallest, first->getScale());
+    largest = std::max(largest, first->getScale());
+  }
+  EXPECT_GT(largest, 1.1f * smallest);
+  // Gone by the end of the finger's round; the slide is still to draw.
+  host.advanceFrames(90);
+  EXPECT_TRUE(tagged(Layer::kCellLightTag).empty());
+  EXPECT_EQ(tagged(Layer::kFingerTag).size(), 1u);
+  EXPECT_EQ(enabledCells(), kSlideA);
+  EXPECT_EQ(tutorial->getPathsDone(), 0);
+  EXPECT_EQ(boardColors(), kFixedBoard);
+
+  // The lights go with the slide once it is drawn.
+  host.touchUp(1, cell(3, 3));
+  s.start(*this);
+  host.touchUp(1, cell(3, 3));
+  EXPECT_EQ(tagged(Layer::kCellLightTag).size(), 4u);
+  slide(kSlideA);
+  EXPECT_EQ(tutorial->getPathsDone(), 1);
+  host.advanceFrames(30);
+  EXPECT_TRUE(tagged(Layer::kCellLightTag).empty());
+  EXPECT_TRUE(reports.assertions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slide, TutorialWrongStartTest, ::testing::ValuesIn(kWrongStarts),
+                         [](const ::testing::TestParamInfo<WrongStart>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(TutorialLayerTest, TheKeysAloneTakeThePlayerThroughTheTutorialIntoARound) {
   startTutorial();
