@@ -34,14 +34,16 @@ final class ActivityDriver implements ActivitySteps {
     }
   }
 
-  // Four empty cells in a row, one finger over them: down, moves, up.
+  // Four empty cells in a row with nothing around them, so that the string
+  // laid there cannot complete a group and vanish; one finger over them:
+  // down, moves, up.
   private void slide(BiConsumer<Boolean, String> check) throws InterruptedException {
-    final int[] cells = JvmHostTest.fourEmptyCellsInARow();
+    final int width = Probe.boardWidth();
+    final int[] cells = fourCellsInARowWithNothingAround(Probe.boardColors(), width);
     if (cells == null) {
-      check.accept(false, "four empty cells in a row for the activity's slide");
+      check.accept(false, "four free cells in a row for the activity's slide");
       return;
     }
-    final int width = Probe.boardWidth();
     for (int i = 0; i < cells.length; ++i) {
       final float[] point = Probe.cellCentre(cells[i] % width, cells[i] / width);
       final int action = i == 0 ? MotionEvent.ACTION_DOWN : MotionEvent.ACTION_MOVE;
@@ -56,6 +58,30 @@ final class ActivityDriver implements ActivitySteps {
     }
     check.accept(filled == 4,
         "a slide through the activity's touch handler lays the string (" + filled + " of 4)");
+  }
+
+  private static int[] fourCellsInARowWithNothingAround(int[] board, int width) {
+    if (board == null || width < 4) return null;
+    final int height = board.length / width;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x + 3 < width; ++x) {
+        if (isFree(board, width, height, x - 1, y - 1, x + 4, y + 1)) {
+          final int first = y * width + x;
+          return new int[] {first, first + 1, first + 2, first + 3};
+        }
+      }
+    }
+    return null;
+  }
+
+  // Whether every cell of the box (ends included, clipped to the board) is empty.
+  private static boolean isFree(int[] board, int width, int height, int x0, int y0, int x1, int y1) {
+    for (int y = Math.max(0, y0); y <= Math.min(height - 1, y1); ++y) {
+      for (int x = Math.max(0, x0); x <= Math.min(width - 1, x1); ++x) {
+        if (board[y * width + x] >= 0) return false;
+      }
+    }
+    return true;
   }
 
   private void heldBackKey(BiConsumer<Boolean, String> check) throws InterruptedException {

@@ -616,7 +616,7 @@ public final class JvmHostTest {
     }
   }
 
-  static int[] fourEmptyCellsInARow() {
+  private static int[] fourEmptyCellsInARow() {
     int[] board = Probe.boardColors();
     final int width = Probe.boardWidth();
     if (board == null || width < 4) return null;
