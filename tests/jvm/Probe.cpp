@@ -33,6 +33,7 @@
 #include "JavaBridge.h"
 #include "MenuLayer.h"
 #include "PauseLayer.h"
+#include "Random.h"
 #include "Score.h"
 #include "ScoreHistory.h"
 #include "StoreLayer.h"
@@ -149,6 +150,12 @@ JNIEXPORT jfloat JNICALL Java_org_morrow_test_Probe_coins(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL Java_org_morrow_test_Probe_setTutored(JNIEnv*, jclass, jboolean tutored) {
   globals::gameSetting()->setTutored(tutored == JNI_TRUE);
+}
+
+// The game seeds its random source with the time at launch; the tests give
+// it a fixed seed after that, so that every run deals the same boards.
+JNIEXPORT void JNICALL Java_org_morrow_test_Probe_seedRandom(JNIEnv*, jclass, jlong seed) {
+  util::seedRandom(static_cast<long>(seed));
 }
 
 JNIEXPORT jint JNICALL Java_org_morrow_test_Probe_pauseLayers(JNIEnv*, jclass) {

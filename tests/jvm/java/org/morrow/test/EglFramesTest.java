@@ -47,6 +47,7 @@ public final class EglFramesTest {
     EngineNatives.nativeSetFixedFrameInterval(1f / 60);
     Probe.setTutored(true);
     check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    Probe.seedRandom(Probe.SEED);
 
     final TreeMap<Integer, Integer> partialByAge = new TreeMap<>();
     final TreeMap<Integer, Integer> framesByAge = new TreeMap<>();

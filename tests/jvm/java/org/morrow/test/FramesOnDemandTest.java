@@ -106,6 +106,7 @@ public final class FramesOnDemandTest {
     ClockProbe.setSeconds(now);
     Probe.setTutored(true);
     check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    Probe.seedRandom(Probe.SEED);
     frames.frameNow();
 
     movingScreenDrawsEveryRefresh();

@@ -123,6 +123,7 @@ public class JvmAudioTest {
 
   private void launchPreloadsAndStartsATrack() {
     check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    Probe.seedRandom(Probe.SEED);
     List<String> expected = new ArrayList<>(List.of(
         // The engine hands its own volumes over, then the game its stored ones.
         "setBackgroundMusicVolume 1.0", "setEffectsVolume 1.0",

@@ -128,6 +128,7 @@ public final class JvmHostTest {
   private void start() {
     check(Probe.application() == 0, "no application before the first surface");
     check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    Probe.seedRandom(Probe.SEED);
     check(Probe.application() != 0, "an application runs");
     frames(90);
     check("menu".equals(Probe.sceneName()), "the game opens on the menu: " + Probe.sceneName());
@@ -354,6 +355,7 @@ public final class JvmHostTest {
     EngineNatives.nativeSetFixedFrameInterval(FRAME);
     Probe.setTutored(true);
     test.check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the first surface starts the game");
+    Probe.seedRandom(Probe.SEED);
     test.check(waitFor(() -> "menu".equals(Probe.sceneName()) && !Probe.isInTransition(), 120),
         "the game opens on the menu");
     frames(30);
@@ -502,6 +504,7 @@ public final class JvmHostTest {
     check(Probe.makeContext(WIDTH, HEIGHT), "a drawing context for the new activity");
     setPaths(resources, data.toString());
     check(EngineNatives.nativeInit(WIDTH, HEIGHT), "the new activity's first surface draws");
+    Probe.seedRandom(Probe.SEED);
     frames(90);
     check("menu".equals(Probe.sceneName()) && !Probe.directorEnded(),
         "the new activity opens on the menu: " + Probe.sceneName());

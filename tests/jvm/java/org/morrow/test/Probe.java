@@ -25,6 +25,12 @@ final class Probe {
 
   static native void setTutored(boolean tutored);
 
+  /** Every run deals the same: the seed replaces the time the game seeded with. */
+  static native void seedRandom(long seed);
+
+  /** The seed the JVM tests give the game once it has launched. */
+  static final long SEED = 9;
+
   /** "menu", "tutorial", "game" or "other". */
   static native String sceneName();
 
